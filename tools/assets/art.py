@@ -1,0 +1,120 @@
+"""Drawings become textures and atlases: straight alpha, safe to sample with linear filtering."""
+
+import io
+import math
+from collections import namedtuple
+from concurrent.futures import ThreadPoolExecutor
+
+import svg
+from output import ContentError, blame, read_text, run
+from records import parse_number
+
+Sprite = namedtuple("Sprite", "name svg width height settings")
+
+# Root attribute -> (member of the sprite's settings, how many numbers it holds).
+SETTINGS = {"data-border": ("border", 4), "data-pivot": ("pivot", 2), "data-pixels-per-unit": ("pixelsPerUnit", 1)}
+PADDING = 2
+BLEED = 4
+LARGEST_ATLAS = 4096
+
+
+def read_sprites(studio, file):
+    """One sprite for each <variant>, or the drawing itself when it has none."""
+    text = read_text(file)
+    variants = [each.attrib for each in svg.parse(text).findall("variant")] or [{"name": file.stem}]
+    return [read_sprite(studio, text, variant) for variant in variants]
+
+
+def read_sprite(studio, text, variant):
+    if not variant.get("name") or "/" in variant["name"]:
+        raise ContentError("<variant> needs a plain name")
+    root = studio.draw(text, {name: svg.substitute(value, studio.palette) for name, value in variant.items()})
+    settings = {member: read_numbers(root, name, count) for name, (member, count) in SETTINGS.items() if root.get(name)}
+    width, height = (math.ceil(read_numbers(root, name, 1)) for name in ("width", "height"))
+    left, top, right, bottom = settings.get("border", [0] * 4)
+    if left + right > width or top + bottom > height:
+        raise ContentError("data-border: larger than the picture")
+    return Sprite(variant["name"], svg.serialise(root), width, height, settings)
+
+
+def read_numbers(root, attribute, count):
+    with blame(attribute):
+        numbers = [parse_number(word) for word in root.get(attribute, "").split()]
+        if len(numbers) != count:
+            raise ContentError(f"needs {count} number(s)")
+    return numbers if count > 1 else numbers[0]
+
+
+def pack(sprites):
+    """Shelves the sprites, tallest first. Returns the atlas's size and each name's [x, y, width, height]."""
+    area = sum((each.width + 2 * PADDING) * (each.height + 2 * PADDING) for each in sprites)
+    width = max(min(math.isqrt(area * 5 // 4), LARGEST_ATLAS), *(each.width + 2 * PADDING for each in sprites))
+    rects, x, y, bottom = {}, 0, 0, 0
+    for sprite in sorted(sprites, key=lambda each: -each.height):
+        if sprite.name in rects:
+            raise ContentError(f'two sprites are named "{sprite.name}"')
+        if x + sprite.width + 2 * PADDING > width:
+            x, y = 0, bottom
+        rects[sprite.name] = [x + PADDING, y + PADDING, sprite.width, sprite.height]
+        x += sprite.width + 2 * PADDING
+        bottom = max(bottom, y + sprite.height + 2 * PADDING)
+    if max(width, bottom) > LARGEST_ATLAS:
+        raise ContentError(f"the sprites do not fit in {LARGEST_ATLAS} pixels square")
+    return (width, bottom), rects
+
+
+def rasterise(drawing):
+    """PNG bytes."""
+    return run(["rsvg-convert"], drawing.encode())
+
+
+def paint(drawing):
+    """Rows of RGBA pixels."""
+    import numpy as np
+    from PIL import Image
+
+    return bleed(np.array(Image.open(io.BytesIO(rasterise(drawing))).convert("RGBA")))
+
+
+def bleed(pixels):
+    """Spreads colour into transparent pixels: filtering reads them too, and their black would show as a fringe."""
+    import numpy as np
+
+    coloured = pixels[..., 3] > 0
+    before, after, everything = slice(None, -1), slice(1, None), slice(None)
+    sideways = [((everything, before), (everything, after)), ((everything, after), (everything, before))]
+    for target, neighbour in [*sideways, (before, after), (after, before)] * BLEED:
+        gained = coloured[neighbour] & ~coloured[target]
+        pixels[target][gained, :3] = pixels[neighbour][gained, :3]
+        np.logical_or(coloured[target], gained, out=coloured[target])
+    return pixels
+
+
+def encode_png(pixels):
+    from PIL import Image
+
+    file = io.BytesIO()
+    Image.fromarray(pixels).save(file, "PNG")
+    return file.getvalue()
+
+
+def encode_texture(drawing):
+    return encode_png(paint(drawing))
+
+
+def paint_padded(sprite):
+    """Repeats the edge pixels outwards, so that a sprite never samples its neighbour in the atlas."""
+    import numpy as np
+
+    with blame(sprite.name):
+        return np.pad(paint(sprite.svg), ((PADDING,), (PADDING,), (0,)), "edge")
+
+
+def encode_atlas(size, placed):
+    import numpy as np
+
+    atlas = np.zeros((size[1], size[0], 4), np.uint8)
+    with ThreadPoolExecutor() as pool:
+        for (_, (x, y, width, height)), pixels in zip(placed, pool.map(paint_padded, [each for each, _ in placed])):
+            atlas[y - PADDING : y + height + PADDING, x - PADDING : x + width + PADDING] = pixels
+    return encode_png(atlas)
