@@ -76,14 +76,13 @@ class AssetBuildTest(unittest.TestCase):
         self.assertEqual(list(openpyxl.load_workbook(self.out / "ExcelFiles/A/Empty.xlsx").active.values), [])
 
     def test_variants_include_shared_parts_and_bleed_their_colour(self):
-        variants = '<variant name="hot" tint="var(--red)"/><variant name="dim" tint="mix(var(--red), #000000, .6)"/>'
+        variants = '<variant name="hot" tone="red" dim="0"/><variant name="dim" tone="red" dim=".6"/>'
+        include = '<include href="_dot.svg" face="mix(var(--var(--tone)), #000000, var(--dim))"/>'
         self.build(
             PALETTE
             | {
                 "art/_dot.svg": drawing('<defaults size="4"/>' + square("var(--face)", "var(--size)")),
-                "art/ui/dot.svg": drawing(
-                    variants + '<include href="_dot.svg" face="var(--tint)"/>', 'data-border="1 2 3 4"'
-                ),
+                "art/ui/dot.svg": drawing(variants + include, 'data-border="1 2 3 4"'),
             }
         )
         self.assertEqual(self.pixel("ui/hot.png", 3, 3), RED)

@@ -6,8 +6,8 @@ import xml.etree.ElementTree as Xml
 from output import ContentError, blame, read_text
 
 NAMESPACE = "http://www.w3.org/2000/svg"
+# These match only a call with no other inside it, so nested calls are resolved from the inside out.
 VARIABLE = re.compile(r"var\(--([\w-]+)\)")
-# A mix matches only once its colours are plain, so nested ones are resolved from the inside out.
 MIX = re.compile(r"mix\(\s*#([0-9a-fA-F]{6})\s*,\s*#([0-9a-fA-F]{6})\s*,\s*([0-9]*\.?[0-9]+)\s*\)")
 
 
@@ -38,9 +38,9 @@ def substitute(text, variables):
             raise ContentError(f"{match[0]} is neither in the palette nor a parameter")
         return variables[match[1]]
 
-    text = VARIABLE.sub(look_up, text)
-    while MIX.search(text):
-        text = MIX.sub(mix, text)
+    for call, resolve in ((VARIABLE, look_up), (MIX, mix)):
+        while call.search(text):
+            text = call.sub(resolve, text)
     if "var(" in text or "mix(" in text:
         raise ContentError(f'cannot read "{text}"')
     return text
