@@ -1,0 +1,59 @@
+#include "engine/engine.h"
+
+#include <random>
+
+#include "engine/core/game_time.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/assets.h"
+#include "engine/storage/folders.h"
+#include "engine/tasks/background.h"
+
+namespace {
+
+std::unique_ptr<Clock> MakeClock(const std::optional<LocalTime>& virtualStart) {
+  if (virtualStart) return std::make_unique<VirtualClock>(*virtualStart);
+  return std::make_unique<SystemClock>();
+}
+
+}  // namespace
+
+Engine::Engine(const EngineOptions& options) : isLockstep_(options.virtualStart.has_value()) {
+  Folders::Open(options.assetFolder, options.dataFolder);
+  Log::Open(Folders::Data() / "wallwatch.log", options.verbose);
+  Faults::Reset();
+  Time::Start(MakeClock(options.virtualStart));
+  Random::Seed(options.seed ? *options.seed : std::random_device()());
+}
+
+Engine::~Engine() {
+  // Each stage may start saves, and the next must find them done.
+  Background::Finish();
+  Behaviour::AnnounceQuit();
+  Background::Finish();
+  Scenes::Clear();
+  Background::Finish();
+  TaskFrame::DestroyAll();
+  Scenes::Clear();
+  Mortal::FreeTheDead();
+  Assets::Clear();
+  Log::Close();
+}
+
+void Engine::RunFrame() {
+  Time::BeginFrame();
+
+  if (isLockstep_) Background::WaitForAll();
+  Background::Deliver();
+  Wait::WakeDue(WakePhase::RealTime);
+
+  Behaviour::RunFirstFrames();
+  Behaviour::RunFrames();
+  Wait::WakeDue(WakePhase::Routines);
+
+  Wait::WakeDue(WakePhase::EndOfFrame);
+  SceneObject::DestroyDoomed();
+  Mortal::FreeTheDead();
+}

@@ -1,0 +1,65 @@
+#include "engine/scene/classes.h"
+
+#include <map>
+#include <typeindex>
+
+void ComponentClass::Invoke(Component& component, std::string_view method, Arguments arguments) const {
+  const NamedMethod& named = RequireMethod(method);
+  if (arguments.size() != named.parameterCount) {
+    throw Error("{}.{} takes {} arguments, not {}", name_, method, named.parameterCount, arguments.size());
+  }
+  try {
+    named.call(component, arguments);
+  } catch (const std::bad_any_cast&) {
+    throw Error("{}.{} was given an argument of the wrong type", name_, method);
+  }
+}
+
+const ComponentClass::NamedMethod& ComponentClass::RequireMethod(std::string_view name) const {
+  const auto found = methods_.find(name);
+  if (found == methods_.end()) throw DataError("{} has no method \"{}\"", name_, name);
+  return found->second;
+}
+
+namespace Classes {
+namespace {
+
+auto& Registered() {
+  static std::map<std::string, ComponentClass, std::less<>> classes;
+  return classes;
+}
+
+}  // namespace
+
+const ComponentClass* Find(std::string_view name) {
+  const auto found = Registered().find(name);
+  return found == Registered().end() ? nullptr : &found->second;
+}
+
+const ComponentClass& Require(std::string_view name) {
+  if (const ComponentClass* found = Find(name)) return *found;
+  throw DataError("there is no class \"{}\"", name);
+}
+
+std::vector<std::string> Names() {
+  std::vector<std::string> names;
+  for (const auto& [name, registered] : Registered()) names.push_back(name);
+  return names;
+}
+
+const ComponentClass& OfType(const std::type_info& type) {
+  static std::unordered_map<std::type_index, ComponentClass> known;
+  if (const auto found = known.find(type); found != known.end()) return found->second;
+  const std::string name = TypeName(type);
+  const ComponentClass* registered = Find(name);
+  return known.emplace(type, registered ? *registered : ComponentClass(name, {}, ListFields<Component>)).first->second;
+}
+
+ComponentClass& Add(ComponentClass added) {
+  const std::string name = added.Name();
+  const auto [place, isNew] = Registered().emplace(name, std::move(added));
+  if (!isNew) throw Error("the class {} is registered twice", name);
+  return place->second;
+}
+
+}  // namespace Classes

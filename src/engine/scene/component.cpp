@@ -1,0 +1,56 @@
+#include "engine/scene/component.h"
+
+#include "engine/scene/classes.h"
+#include "engine/scene/scene_object.h"
+
+Vec3 Component::Position() const { return object_->Position(); }
+
+const std::string& Component::ClassName() const { return class_->Name(); }
+
+void Component::SetEnabled(bool enabled) {
+  isEnabled_ = enabled;
+  Settle();
+}
+
+void Component::Remove() {
+  if (isRemoved_) return;
+  const auto self = shared_from_this();
+  isRemoved_ = true;
+  object_->Detach(*this);
+  Settle();
+  if (isCreated_) Guarded([this] { OnDestroy(); });
+  Die();
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  if (!MayRun()) return {};
+  std::erase_if(routines_, [](const auto& run) { return !run->IsRunning(); });
+  const auto run = routines_.emplace_back(std::make_shared<RoutineRun>(std::move(routine), ClassName()));
+  run->Start();
+  return RoutineHandle(run);
+}
+
+void Component::StopRoutines() {
+  for (const auto& run : std::exchange(routines_, {})) run->Stop();
+}
+
+bool Component::MayRun() const { return !isRemoved_ && object_->IsActive(); }
+
+void Component::CreateIfDue() {
+  if (isCreated_ || !MayRun()) return;
+  isCreated_ = true;
+  Guarded([this] { OnCreate(); });
+}
+
+void Component::Settle() {
+  CreateIfDue();
+  if (!MayRun()) StopRoutines();
+  if (isRunning_ == (isEnabled_ && MayRun())) return;
+  isRunning_ = !isRunning_;
+  isRunning_ ? JoinFrame() : LeaveFrame();
+  Guarded([this] { isRunning_ ? OnEnable() : OnDisable(); });
+}
+
+void Component::ReportFault() const {
+  Faults::Report(fmt::format("{} on {}", ClassName(), object_->Path()), std::current_exception());
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/faults.h"
+#include "engine/core/ref.h"
+#include "engine/tasks/routine.h"
+
+class ComponentClass;
+class SceneObject;
+
+/// One ability of a scene object. The engine's own (colliders, sprites, controls) derive from this directly, and the
+/// game's scripts from `Behaviour`.
+///
+/// A component runs while it is enabled and its object is active. No callback needs to call its base, and an exception
+/// that leaves one is a fault of that callback alone.
+class Component : public Mortal {
+ public:
+  /// Stays usable after the component's removal, for the code that is still running.
+  SceneObject& Object() const { return *object_; }
+  Vec3 Position() const final;
+
+  const ComponentClass& Class() const { return *class_; }
+  /// The name that it was attached by. Several names may stand for one C++ class.
+  const std::string& ClassName() const;
+
+  bool IsEnabled() const { return isEnabled_; }
+  void SetEnabled(bool enabled);
+  bool IsRunning() const { return isRunning_; }
+
+  /// Takes it off its object at once: disable and destroy run inside this call, and then every `Ref` tests false.
+  void Remove();
+
+  /// Runs the routine to its first wait. On an inactive object or a removed component it is dropped unrun.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutines();
+
+  /// Runs `call`; an exception that leaves it is a fault of this component.
+  template <class Call>
+  void Guarded(Call&& call) noexcept {
+    try {
+      call();
+    } catch (...) {
+      ReportFault();
+    }
+  }
+
+ protected:
+  /// A scene or template has set the fields of its whole tree. Runs for inactive objects too, and before `OnCreate`.
+  virtual void OnLoaded() {}
+  /// The object is active for the first time. Every component of the activated tree is created before any is enabled.
+  virtual void OnCreate() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  /// Only for a component that was created.
+  virtual void OnDestroy() {}
+  /// The object has been given another parent. Runs for inactive objects too.
+  virtual void OnParentChanged() {}
+
+ private:
+  friend SceneObject;
+  friend class Behaviour;
+  friend class Template;
+
+  virtual void JoinFrame() {}
+  virtual void LeaveFrame() {}
+
+  bool MayRun() const;
+  void CreateIfDue();
+  /// Brings the component in line with its flags. Callbacks may change those again, so it assumes nothing.
+  void Settle();
+  void ReportFault() const;
+
+  std::shared_ptr<SceneObject> object_;
+  const ComponentClass* class_ = nullptr;
+  bool isEnabled_ = true;
+  bool isCreated_ = false;
+  bool isRunning_ = false;
+  bool isRemoved_ = false;
+  std::vector<std::shared_ptr<RoutineRun>> routines_;
+};

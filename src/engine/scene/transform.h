@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+/// The pose of a scene object, and its place in the tree as far as poses need it. World poses are worked out when
+/// asked for, and kept until the object or one of its ancestors moves.
+class Transform : public Mortal {
+ public:
+  Vec3 LocalPosition() const { return localPosition_; }
+  Quat LocalRotation() const { return localRotation_; }
+  Vec3 LocalScale() const { return localScale_; }
+  void SetLocalPosition(Vec3 position);
+  void SetLocalRotation(Quat rotation);
+  void SetLocalScale(Vec3 scale);
+
+  Vec3 Position() const final { return parent_ ? LocalToWorld().origin : localPosition_; }
+  Quat Rotation() const;
+  /// The lengths of its axes in the world; never negative.
+  Vec3 WorldScale() const;
+  void SetPosition(Vec3 position);
+  void SetRotation(Quat rotation);
+
+  Vec3 Right() const { return Rotation() * kRight; }
+  Vec3 Up() const { return Rotation() * kUp; }
+  Vec3 Forward() const { return Rotation() * kForward; }
+
+  void Move(Vec3 worldOffset) { SetPosition(Position() + worldOffset); }
+  /// Along its own axes, whatever its scale.
+  void Translate(Vec3 localOffset) { Move(Rotation() * localOffset); }
+  /// About its own axes.
+  void Rotate(Vec3 eulerAngles) { SetLocalRotation(localRotation_ * FromEuler(eulerAngles)); }
+  void RotateAround(Vec3 point, Vec3 axis, float angle);
+  /// Does nothing when it stands on the point.
+  void LookAt(Vec3 point);
+
+  const Affine& LocalToWorld() const {
+    if (isStale_) Refresh();
+    return world_;
+  }
+  /// Changes whenever the world pose may have, so that others can keep what they derive from it.
+  std::uint32_t PoseVersion() const {
+    LocalToWorld();
+    return version_;
+  }
+
+ protected:
+  void Link(Transform* parent, bool keepWorldPose);
+
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+
+ private:
+  void MarkStale();
+  void Refresh() const;
+  void KeepWorldPoseUnder(const Transform* parent);
+
+  Vec3 localPosition_;
+  Quat localRotation_;
+  Vec3 localScale_{1};
+  mutable Affine world_;
+  mutable Quat worldRotation_;
+  mutable std::uint32_t version_ = 0;
+  mutable bool isStale_ = true;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <typeinfo>
+
+#include "engine/data/json.h"
+
+/// Something loaded from the asset folder: shared, and never changed. In content, a field of this type is a resource
+/// path. `T` says how it is loaded with `static Asset<T> FromResource(std::string_view path)`, which yields null when
+/// there is no such resource and throws when it is damaged.
+template <class T>
+using Asset = std::shared_ptr<const T>;
+
+/// Loads each resource once and then serves it from memory, so that asking again costs no file access.
+namespace Assets {
+
+/// The file of a resource path, if it exists and lies inside the asset folder. Usable from any thread.
+std::optional<std::filesystem::path> FindFile(std::string_view path, std::string_view extension);
+
+using Loader = Asset<void> (*)(std::string_view path);
+Asset<void> LoadOnce(const std::type_info& type, std::string_view path, Loader load);
+[[noreturn]] void ThrowMissing(const std::type_info& type, std::string_view path);
+
+/// Null when there is no such resource.
+template <class T>
+Asset<T> Load(std::string_view path) {
+  const Loader load = [](std::string_view path) -> Asset<void> { return T::FromResource(path); };
+  return std::static_pointer_cast<const T>(LoadOnce(typeid(T), path, load));
+}
+
+/// Throws a `DataError` when there is no such resource.
+template <class T>
+Asset<T> Require(std::string_view path) {
+  Asset<T> asset = Load<T>(path);
+  if (!asset) ThrowMissing(typeid(T), path);
+  return asset;
+}
+
+void Clear();
+
+}  // namespace Assets
+
+/// The empty text is no asset.
+template <class T>
+struct Codec<Asset<T>> {
+  static void Read(const Json& json, Asset<T>& asset, const JsonSource&) {
+    const auto path = JsonIo::As<std::string>(json);
+    asset = path.empty() ? nullptr : Assets::Require<T>(path);
+  }
+};

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <coroutine>
+#include <memory>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/tasks/cancellation.h"
+
+/// One line of execution that can wait: a task, or a routine together with the routines nested in it. Waits see both
+/// kinds of coroutine through this, so every wait works in either.
+class Strand {
+ public:
+  virtual ~Strand() = default;
+  virtual void Resume(std::coroutine_handle<> frame) { frame.resume(); }
+
+  void EndWith(CancelToken token) { tokens_.push_back(std::move(token)); }
+  bool IsCancelled() const {
+    for (const CancelToken& token : tokens_) {
+      if (token.IsCancelled()) return true;
+    }
+    return false;
+  }
+
+ private:
+  std::vector<CancelToken> tokens_;
+};
+
+/// The base of an awaitable: remembers who waits, and unwinds them on waking if they have been cancelled meanwhile.
+class Sleeper {
+ public:
+  void Wake() { strand_->Resume(frame_); }
+
+ protected:
+  template <class Promise>
+  void Hold(std::coroutine_handle<Promise> frame) {
+    frame_ = frame;
+    strand_ = &frame.promise().GetStrand();
+  }
+  bool IsCancelled() const { return strand_ && strand_->IsCancelled(); }
+  void ThrowIfCancelled() const {
+    if (IsCancelled()) throw Cancelled();
+  }
+
+ private:
+  std::coroutine_handle<> frame_;
+  Strand* strand_ = nullptr;
+};
+
+/// `co_await EndsWith(token);` binds the rest of a coroutine to the token: once that is cancelled, no code after any
+/// of its waits runs. Whoever awaits the coroutine ends with it. Tasks that it starts are not bound.
+class [[nodiscard]] EndsWith : Sleeper {
+ public:
+  explicit EndsWith(CancelToken token) : token_(std::move(token)) {}
+
+  bool await_ready() const { return false; }
+  template <class Promise>
+  bool await_suspend(std::coroutine_handle<Promise> frame) {
+    Hold(frame);
+    frame.promise().GetStrand().EndWith(std::move(token_));
+    return false;
+  }
+  void await_resume() const { ThrowIfCancelled(); }
+
+ private:
+  CancelToken token_;
+};
+
+/// Keeps the memory of a coroutine's `*this` for as long as the coroutine, if it is a component or a shared record.
+class OwnerPin {
+ public:
+  OwnerPin() = default;
+  template <class Owner>
+  explicit OwnerPin(Owner& owner) {
+    if constexpr (requires { owner.weak_from_this(); }) owner_ = owner.weak_from_this().lock();
+  }
+
+ private:
+  std::shared_ptr<const void> owner_;
+};
+
+/// A coroutine outlives its caller's temporaries, so only its first parameter, the object itself, may be a reference.
+template <class First = void, class... Rest>
+inline constexpr bool kOwnsItsArguments =
+    !std::is_same_v<First, std::string_view> &&
+    (... && (!std::is_reference_v<Rest> && !std::is_same_v<Rest, std::string_view>));
