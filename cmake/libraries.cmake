@@ -5,8 +5,8 @@ find_package(benchmark REQUIRED)
 find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 pkg_check_modules(SystemLibraries REQUIRED
-                  fontconfig libavcodec libavformat libavutil libcurl libswscale libzip ode pugixml
-                  sdl2 SDL2_image SDL2_mixer SDL2_ttf spdlog)
+                  fontconfig freetype2 libavcodec libavformat libavutil libcurl libswscale libzip ode pugixml
+                  sdl2 SDL2_image SDL2_mixer spdlog)
 
 # Every target compiles with the same flags, so that all of them can share one precompiled header.
 include_directories(SYSTEM ${SystemLibraries_INCLUDE_DIRS})

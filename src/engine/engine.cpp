@@ -5,6 +5,8 @@
 #include "engine/core/game_time.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/device/application.h"
+#include "engine/device/input.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/assets.h"
@@ -24,6 +26,8 @@ Engine::Engine(const EngineOptions& options) : isLockstep_(options.virtualStart.
   Folders::Open(options.assetFolder, options.dataFolder);
   Log::Open(Folders::Data() / "wallwatch.log", options.verbose);
   Faults::Reset();
+  Application::Reset();
+  Input::Reset();
   Time::Start(MakeClock(options.virtualStart));
   Random::Seed(options.seed ? *options.seed : std::random_device()());
 }
@@ -44,6 +48,7 @@ Engine::~Engine() {
 
 void Engine::RunFrame() {
   Time::BeginFrame();
+  Input::BeginFrame();
 
   if (isLockstep_) Background::WaitForAll();
   Background::Deliver();

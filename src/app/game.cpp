@@ -1,0 +1,5 @@
+#include "app/game.h"
+
+#include "engine/scene/scenes.h"
+
+void StartGame() { Scenes::Load("Login"); }

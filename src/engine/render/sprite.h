@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "engine/core/string_tools.h"
+#include "engine/storage/assets.h"
+
+/// A picture in memory: rows from the top, four bytes a pixel in the order red, green, blue, straight alpha.
+struct Pixels {
+  static constexpr int kChannels = 4;
+
+  Pixels() = default;
+  Pixels(int width, int height) : width(width), height(height), bytes(size_t{kChannels} * width * height) {}
+
+  /// Both throw a `FileError`.
+  static Pixels Load(const std::filesystem::path& file);
+  void Save(const std::filesystem::path& file) const;
+
+  int Pitch() const { return width * kChannels; }
+  std::uint8_t* At(int x, int y) { return &bytes[y * Pitch() + x * kChannels]; }
+  const std::uint8_t* At(int x, int y) const { return &bytes[y * Pitch() + x * kChannels]; }
+
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> bytes;
+};
+
+/// A picture that can be drawn. It knows only its size and where its pixels come from: they are asked for when it is
+/// drawn, so a run without a window never decodes any.
+class Texture {
+ public:
+  /// Fills a picture that already has the texture's size.
+  using Source = std::function<void(Pixels&)>;
+
+  Texture(int width, int height, Source source) : width_(width), height_(height), source_(std::move(source)) {}
+  static Asset<Texture> FromResource(std::string_view path);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  Vec2 Size() const { return {width_, height_}; }
+
+  /// For moving pictures: the source is asked again the next time that the texture is drawn.
+  void Invalidate() { ++version_; }
+  int Version() const { return version_; }
+  Pixels Read() const;
+
+ private:
+  int width_;
+  int height_;
+  Source source_;
+  int version_ = 0;
+};
+
+/// The margins of a nine-sliced picture that keep their size, in its pixels.
+struct SpriteBorder {
+  float left = 0;
+  float top = 0;
+  float right = 0;
+  float bottom = 0;
+};
+
+/// A part of a texture, with what is needed to place it.
+struct Sprite {
+  /// A texture's resource path, for all of it with the settings of its drawing, or "Atlas/<name>/<sprite>".
+  static Asset<Sprite> FromResource(std::string_view path);
+  /// All of the texture, with default settings.
+  static Asset<Sprite> FromTexture(Asset<Texture> texture);
+
+  /// In pixels.
+  Vec2 Size() const { return rect.size; }
+  /// In world units, around the pivot.
+  Rect Bounds() const { return {-pivot * Size() / pixelsPerUnit, Size() / pixelsPerUnit}; }
+  /// The texture coordinates of a point given in pixels from the sprite's bottom left corner.
+  Vec2 Uv(Vec2 point) const { return (rect.min + point) / texture->Size(); }
+  Rect UvRect() const { return {Uv({}), Size() / texture->Size()}; }
+
+  std::string name;
+  Asset<Texture> texture;
+  /// Pixels from the texture's bottom left corner.
+  Rect rect;
+  Vec2 pivot{0.5f};
+  float pixelsPerUnit = 100;
+  SpriteBorder border;
+};
+
+/// Named sprites that share one texture, and so one batch. Its resource path is "Atlas/<name>".
+class SpriteAtlas {
+ public:
+  static Asset<SpriteAtlas> FromResource(std::string_view path);
+
+  /// Null when it has no such sprite.
+  Asset<Sprite> GetSprite(std::string_view name) const;
+
+ private:
+  StringMap<Asset<Sprite>> sprites_;
+};
