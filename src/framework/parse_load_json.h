@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/data/fields.h"
+#include "engine/tasks/task.h"
+#include "framework/singleton.h"
+
+/// Reads and writes the JSON files that each hold one list of records. The lists that carry progress lie in the data
+/// folder, and all others in the asset folder.
+class ParseLoadJson : public Singleton<ParseLoadJson> {
+ public:
+  static constexpr std::array<std::string_view, 4> kProgressLists = {"Skill", "AssistantRisingStar", "PlayData",
+                                                                     "AdvancedSkill"};
+
+  /// From any thread; sees every save started before. A progress list that is missing is a `FileError`, and one that
+  /// makes no sense a `DamagedFileError`. A shipped list that is missing is logged and a `FileError` too, and one that
+  /// makes no sense a `DataError`.
+  template <Record T>
+  std::vector<std::shared_ptr<T>> LoadJsonConvertEntiy(std::string_view fileName) {
+    std::vector<std::shared_ptr<T>> records;
+    Load(fileName, [&](const Json& entry) { Codec<std::shared_ptr<T>>::Read(entry, records.emplace_back(), {}); });
+    return records;
+  }
+
+  /// From the main thread. Copies the records, and writes them in the background, in the order asked. A failure is
+  /// logged and fails the task; a list whose last load failed is refused, so that a damaged file stays as it is.
+  template <Record T>
+  Task<> SaveJsonData(std::string_view fileName, const std::vector<std::shared_ptr<T>>& records) {
+    const auto copies = std::make_shared<std::vector<T>>();
+    copies->reserve(records.size());
+    for (const auto& record : records) copies->push_back(*record);
+    return Save(std::string(fileName), [copies] { return ToJson(*copies, JsonLayout::Indented); });
+  }
+
+  /// Fails as a load does unless the list is an array of objects.
+  void Check(std::string_view fileName);
+  bool CheckFileExistence(std::string_view filePath);
+  /// A shipped list without a record class: each member as its text, or else as its JSON.
+  std::vector<OrderedMap<std::string, std::string>> GetJsonData(std::string_view fileName);
+
+ private:
+  friend Singleton;
+  ParseLoadJson() = default;
+
+  static void Load(std::string_view fileName, const std::function<void(const Json&)>& readEntry);
+  static Task<> Save(std::string fileName, std::function<std::string()> print);
+};
