@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include <mutex>
 #include <random>
 
 #include "engine/core/game_time.h"
@@ -14,6 +15,14 @@
 #include "engine/tasks/background.h"
 
 namespace {
+
+std::mutex forgettersMutex;
+std::vector<std::function<void()>> forgetters;
+
+std::vector<std::function<void()>> TakeForgetters() {
+  const std::scoped_lock lock(forgettersMutex);
+  return std::exchange(forgetters, {});
+}
 
 std::unique_ptr<Clock> MakeClock(const std::optional<LocalTime>& virtualStart) {
   if (virtualStart) return std::make_unique<VirtualClock>(*virtualStart);
@@ -41,9 +50,15 @@ Engine::~Engine() {
   Background::Finish();
   TaskFrame::DestroyAll();
   Scenes::Clear();
+  for (const auto& forget : TakeForgetters()) forget();
   Mortal::FreeTheDead();
   Assets::Clear();
   Log::Close();
+}
+
+void Engine::AtShutDown(std::function<void()> forget) {
+  const std::scoped_lock lock(forgettersMutex);
+  forgetters.push_back(std::move(forget));
 }
 
 void Engine::RunFrame() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "engine/core/clock.h"
@@ -30,6 +31,10 @@ class Engine {
   ~Engine();
 
   void RunFrame();
+
+  /// Runs `forget` once, when the scenes and all work are gone, so that the next engine of the process starts afresh.
+  /// Usable from any thread.
+  static void AtShutDown(std::function<void()> forget);
 
  private:
   bool isLockstep_;

@@ -41,6 +41,11 @@ class Callback {
     identity_ = Identify(Address(*owner), target);
   }
 
+  /// Calls `adapter` in place of `original`, and counts as the same callback.
+  template <class... Others, class Adapter>
+  Callback(const Callback<Others...>& original, Adapter adapter)
+      : call_(Share(adapter)), identity_(original.identity_) {}
+
   explicit operator bool() const { return call_ != nullptr; }
   /// An empty callback does nothing.
   void operator()(Args... args) const {
@@ -49,6 +54,8 @@ class Callback {
   bool operator==(const Callback& other) const { return identity_ == other.identity_; }
 
  private:
+  template <class...>
+  friend class Callback;
   using Call = std::function<void(Args...)>;
 
   template <class Function>

@@ -48,6 +48,9 @@ void Component::Settle() {
   if (isRunning_ == (isEnabled_ && MayRun())) return;
   isRunning_ = !isRunning_;
   isRunning_ ? JoinFrame() : LeaveFrame();
+  if (!isRunning_) {
+    for (const auto& undo : std::exchange(atDisable_, {})) Guarded(undo);
+  }
   Guarded([this] { isRunning_ ? OnEnable() : OnDisable(); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ class Component : public Mortal {
   /// Runs the routine to its first wait. On an inactive object or a removed component it is dropped unrun.
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutines();
+
+  /// Runs `undo` once, just before the next `OnDisable`, so that `OnEnable` can set a thing up and end it in one place.
+  void AtDisable(std::function<void()> undo) { atDisable_.push_back(std::move(undo)); }
 
   /// Runs `call`; an exception that leaves it is a fault of this component.
   template <class Call>
@@ -80,4 +84,5 @@ class Component : public Mortal {
   bool isRunning_ = false;
   bool isRemoved_ = false;
   std::vector<std::shared_ptr<RoutineRun>> routines_;
+  std::vector<std::function<void()>> atDisable_;
 };
