@@ -10,9 +10,7 @@
 
 #include "engine/storage/workbook.h"
 #include "engine/tasks/task.h"
-
-/// The texts of one row, entry 0 being column 1. An absent entry is the empty text.
-using RowText = std::vector<std::string>;
+#include "framework/class_factory.h"
 
 /// A workbook's first sheet as it was when read; later writes do not change it. Its errors are `DataError`s that name
 /// the file, and the row and column of a bad cell.
@@ -30,6 +28,8 @@ class Sheet {
   int Int(int row, int column) const;
   /// Columns 1 to the last used one.
   RowText Row(int row) const;
+  /// As wide as a row, with every entry absent.
+  RowText AbsentRow() const;
   /// `firstRow` to the last used one.
   std::vector<RowText> Rows(int firstRow) const;
 
