@@ -12,6 +12,9 @@
 class ComponentClass;
 class SceneObject;
 
+/// Which pose an object keeps when it changes its parent.
+enum class Keep { WorldPose, LocalPose };
+
 /// One ability of a scene object. The engine's own (colliders, sprites, controls) derive from this directly, and the
 /// game's scripts from `Behaviour`.
 ///
@@ -61,7 +64,8 @@ class Component : public Mortal {
   /// Only for a component that was created.
   virtual void OnDestroy() {}
   /// The object has been given another parent. Runs for inactive objects too.
-  virtual void OnParentChanged() {}
+  virtual void OnParentChanged(Keep) {}
+  virtual void OnSiblingIndexChanged() {}
 
  private:
   friend SceneObject;

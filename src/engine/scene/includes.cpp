@@ -1,6 +1,7 @@
 #include "engine/scene/includes.h"
 
 #include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/string_tools.h"
@@ -29,6 +30,20 @@ Json& Descendant(Json& object, std::string_view path) {
   return *current;
 }
 
+/// A member that starts with a capital is short for that member of "components".
+void GatherComponents(Json& object) {
+  for (auto member = object.begin(); member != object.end();) {
+    const std::string name = member.key();
+    if (name.empty() || !std::isupper(static_cast<unsigned char>(name.front()))) {
+      ++member;
+      continue;
+    }
+    Json fields = Take(object, name.c_str());
+    object["components"][name] = std::move(fields);
+    member = object.begin();
+  }
+}
+
 class Expander {
  public:
   void Expand(Json& object) {
@@ -45,6 +60,7 @@ class Expander {
   void Apply(Json& object, Json changes) {
     Json children = Take(changes, "children");
     const Json overrides = Take(changes, "overrides");
+    GatherComponents(changes);
     object.merge_patch(changes);
     if (!overrides.is_null()) {
       JsonIo::ForEachMember(overrides, [&](const std::string& path, const Json& change) {

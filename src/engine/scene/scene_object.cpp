@@ -67,7 +67,7 @@ void SceneObject::SetParent(const Ref<SceneObject>& parent, Keep keep) {
   }
   Link(target, keep == Keep::WorldPose);
   target ? rootSeat_.Leave() : roots.Add(*this, rootSeat_);
-  for (const auto& component : std::vector(components_)) component->Guarded([&] { component->OnParentChanged(); });
+  for (const auto& component : std::vector(components_)) component->Guarded([&] { component->OnParentChanged(keep); });
   RefreshActive();
 }
 
@@ -107,6 +107,8 @@ void SceneObject::SetSiblingIndex(int index) {
   auto& siblings = AsObject(parent_).children_;
   std::erase(siblings, this);
   siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+  for (const auto& component : std::vector(components_))
+    component->Guarded([&] { component->OnSiblingIndexChanged(); });
 }
 
 Ref<Component> SceneObject::GetByClassName(std::string_view className) const {

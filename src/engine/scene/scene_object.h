@@ -14,9 +14,6 @@
 /// Which objects a search of a tree looks at.
 enum class Search { Active, All };
 
-/// Which pose an object keeps when it changes its parent.
-enum class Keep { WorldPose, LocalPose };
-
 /// A named node of the scene tree, with a pose and components. Children and components keep the order in which they
 /// were added.
 ///

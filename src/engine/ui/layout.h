@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/ui_rect.h"
+
+/// A place in a box. The values run row by row from the top left.
+NAMED_ENUM(UiAlign, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight)
+
+/// From (0, 0) at the bottom left to (1, 1).
+inline Vec2 ToFraction(UiAlign align) {
+  const int index = static_cast<int>(align);
+  return Vec2(index % 3, 2 - index / 3) * 0.5f;
+}
+
+/// Places its object's active children that have a rectangle, whenever they or its own size have changed.
+class Layout : public UiElement {
+ public:
+  FIELDS(padding_, align_, fit_)
+
+ protected:
+  explicit Layout(UiAlign align) : align_(align) {}
+
+  std::vector<UiRect*> Items() const;
+  /// The rectangle less the padding.
+  Rect Inner() const { return padding_.Shrink(GetRect().LocalRect()); }
+  /// Where a block of children of that size goes, once the rectangle has been fitted to it along `axis`.
+  Rect PlaceBlock(Vec2 size, int axis);
+  static void Place(UiRect& item, const Rect& place);
+
+  Insets padding_;
+  UiAlign align_;
+  /// Whether its own length follows the children's.
+  bool fit_ = false;
+
+ private:
+  void OnChildChanged() final { Invalidate(); }
+};
+
+/// Children side by side at their own lengths: `Row` from the left, `Column` from the top. A child whose anchors
+/// stretch across the line fills its breadth.
+class LineLayout final : public Layout {
+ public:
+  explicit LineLayout(int axis) : Layout(axis == 0 ? UiAlign::Center : UiAlign::Top), axis_(axis) {}
+
+  FIELDS_AFTER(Layout, spacing_)
+
+ private:
+  void Arrange() override;
+
+  int axis_;
+  float spacing_ = 0;
+};
+
+/// Children in cells of one size, row by row.
+class Grid final : public Layout {
+ public:
+  Grid() : Layout(UiAlign::Top) {}
+
+  FIELDS_AFTER(Layout, cell_, spacing_, columns_)
+
+ private:
+  void Arrange() override;
+
+  Vec2 cell_{160};
+  Vec2 spacing_;
+  /// 0 is as many as fit.
+  int columns_ = 0;
+};
