@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "config/records/equipment.h"
+#include "engine/tasks/routine.h"
+#include "engine/tasks/task.h"
+
+/// One place of the loadout board, as the lobby shows it. Child i of the board carries the view of place i.
+class ChipSlotView {
+ public:
+  /// Shows what the current loadout holds at its place.
+  virtual void Init() = 0;
+  virtual bool BuffIsNull() const = 0;
+  virtual void SetAdvancedSkill(std::shared_ptr<Equipmentattributes> chip) = 0;
+  /// Returns its chip to the inventory grid.
+  virtual void UnloadData() = 0;
+
+ protected:
+  ~ChipSlotView() = default;
+};
+
+/// The chip loadouts: loaded on first need, and saved after every change. A stored text that makes no sense is logged
+/// and left as it is, and the loadouts then start empty. A place that does not exist reads as empty and takes no chip.
+namespace EquipmentGlobalData {
+
+/// The key of the current loadout. One that has no loadout stands for 0.
+inline int CurrentCenterIndex = 0;
+/// The chips' description lines, after a fixed first child. Set by the lobby, like the board.
+inline Ref<SceneObject> TextPrefab;
+inline Ref<SceneObject> GemStonePrefab;
+
+/// Loads the loadouts anew, or makes and saves five empty ones.
+void GlobalInit();
+EquipmentMatchingGem& Loadouts();
+void SetEquipmentMatchingGemInExcel();
+
+/// The current loadout.
+ChipSlot& GetEqUIPmentInIndex();
+std::shared_ptr<Equipmentattributes> GetChipSlotInIndex(int index);
+void SaveAdvancedSkillInExcel(int index, std::shared_ptr<Equipmentattributes> chip);
+void UnloadAdvancedSkillInExcel(int index);
+
+/// The ids of the chips worn in the three loadouts that the lobby shows.
+std::vector<int> arrangeId();
+/// Merges without sorting. Runs of one value that meet count once, at the greater length.
+std::vector<int> MergeLists(const std::vector<int>& a, const std::vector<int>& b);
+int CountOccurrences(const std::vector<int>& list, size_t start);
+
+/// Stores the key at once, and in the next frames redraws the board and runs `TrEvent`.
+void SetCurrentIndex(int key);
+inline int GetCurrentIndex() { return CurrentCenterIndex; }
+/// Redraws the board and the description lines, where they exist.
+void SetGemData();
+/// Destroys every child but the first.
+void RemoveBtn(SceneObject& parent);
+/// After a frame, saves the current loadout's number and raises `GemRefreshEvent`.
+Routine TrEvent();
+
+}  // namespace EquipmentGlobalData
+
+namespace LoadEquiment {
+
+/// Stores these loadouts in place of the saved ones.
+Task<> SetEquipmentMatchingGemInExcel(const EquipmentMatchingGem& loadouts);
+
+}  // namespace LoadEquiment
+
+namespace GlobalData {
+
+inline Ref<SceneObject>& GemstonPrefab = EquipmentGlobalData::GemStonePrefab;
+/// The selected place of the board, or -1.
+inline int TemporaryIndex = -1;
+
+/// Wears the chip in the board's first free place; false when there is none.
+bool SetChipInEquipment(const std::shared_ptr<Equipmentattributes>& chip);
+/// Takes the selected chip off.
+void SetChipInEquipment();
+
+}  // namespace GlobalData
