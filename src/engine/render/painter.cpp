@@ -1,0 +1,138 @@
+#include "engine/render/painter.h"
+
+#include "engine/core/faults.h"
+#include "engine/render/renderers.h"
+
+namespace {
+
+constexpr size_t kCorners = 3;
+
+SDL_Color ToSdl(Color color) {
+  const auto byte = [](float channel) {
+    return static_cast<Uint8>(TruncateToInt(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f));
+  };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+SDL_BlendMode ToSdl(Blend blend) { return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+/// A plain mean is enough, since the asset build spreads colour into transparent pixels.
+Pixels Halved(const Pixels& full) {
+  Pixels half((full.width + 1) / 2, (full.height + 1) / 2);
+  for (int y = 0; y < half.height; ++y) {
+    const std::uint8_t* upper = full.At(0, 2 * y);
+    const std::uint8_t* lower = full.At(0, std::min(2 * y + 1, full.height - 1));
+    std::uint8_t* mean = half.At(0, y);
+    for (int x = 0; x < half.width; ++x) {
+      const int left = 2 * x * Pixels::kChannels;
+      const int right = std::min(2 * x + 1, full.width - 1) * Pixels::kChannels;
+      for (int i = 0; i < Pixels::kChannels; ++i) {
+        *mean++ = (upper[left + i] + upper[right + i] + lower[left + i] + lower[right + i] + 2) / 4;
+      }
+    }
+  }
+  return half;
+}
+
+Sdl<SDL_Renderer> MakeRenderer(SDL_Window& window, Uint32 flags) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  return Own(SDL_CreateRenderer(&window, -1, flags), "draw");
+}
+
+}  // namespace
+
+Letterbox::Letterbox(Vec2 surfaceSize) {
+  const Vec2 scales = glm::max(surfaceSize, 1.f) / kScreenSize;
+  scale_ = std::min(scales.x, scales.y);
+  origin_ = glm::round((surfaceSize + kScreenSize * Vec2(-scale_, scale_)) / 2.f);
+}
+
+SDL_Rect Letterbox::ToSurface(const Rect& area) const {
+  const glm::ivec2 bottomLeft = glm::round(ToSurface(area.min));
+  const glm::ivec2 topRight = glm::round(ToSurface(area.Max()));
+  return {bottomLeft.x, topRight.y, topRight.x - bottomLeft.x, bottomLeft.y - topRight.y};
+}
+
+Painter::Painter(SDL_Window& window, Uint32 rendererFlags) : renderer_(MakeRenderer(window, rendererFlags)) {}
+
+void Painter::PaintScreen(Vec2 size) {
+  const Letterbox box(size);
+  DrawList list(box.Scale());
+  Faults::Guard("drawing the world", [&] { Renderer::DrawWorld(list); });
+
+  std::erase_if(copies_, [](const auto& entry) { return entry.second.original.expired(); });
+  SDL_SetRenderDrawColor(Target(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(Target());
+  for (const DrawList::Batch& batch : list.Batches()) PaintBatch(batch, box);
+  SDL_RenderSetClipRect(Target(), nullptr);
+}
+
+int Painter::HalvingsFor(const Texture* texture, std::span<const Vertex> triangle, float scale) {
+  // Halving a picture that keeps changing would cost more than it gains.
+  if (!texture || texture->Version() > 0) return 0;
+  const auto& [first, second, third] = std::tie(triangle[0], triangle[1], triangle[2]);
+  const glm::mat2 texels((second.uv - first.uv) * texture->Size(), (third.uv - first.uv) * texture->Size());
+  const glm::mat2 pixels((second.position - first.position) * scale, (third.position - first.position) * scale);
+  const glm::mat2 pixelsPerTexel = pixels * glm::inverse(texels);
+  const float across = glm::length(pixelsPerTexel[0]);
+  const float up = glm::length(pixelsPerTexel[1]);
+  // The parts of a sliced picture are stretched one way only, and should all come from the same copy.
+  float shown = std::max(std::min(across, up), std::min(scale, std::max(across, up)));
+
+  constexpr float kSmallestSteadyScale = 0.6f;
+  int halvings = 0;
+  for (; halvings < kMostHalvings && shown < kSmallestSteadyScale; shown *= 2) ++halvings;
+  return halvings;
+}
+
+void Painter::PaintBatch(const DrawList::Batch& batch, const Letterbox& box) {
+  const SDL_Rect clip = box.ToSurface(batch.clip);
+  if (SDL_RectEmpty(&clip)) return;
+  SDL_RenderSetClipRect(Target(), &clip);
+  for (std::span<const Vertex> rest = batch.vertices; rest.size() >= kCorners;) {
+    const auto halvingsAt = [&](size_t i) { return HalvingsFor(batch.texture.get(), rest.subspan(i), box.Scale()); };
+    const int halvings = halvingsAt(0);
+    size_t count = kCorners;
+    while (count + kCorners <= rest.size() && halvingsAt(count) == halvings) count += kCorners;
+    PaintTriangles(batch, rest.first(count), halvings, box);
+    rest = rest.subspan(count);
+  }
+}
+
+void Painter::PaintTriangles(const DrawList::Batch& batch, std::span<const Vertex> vertices, int halvings,
+                             const Letterbox& box) {
+  static const Copy kPlainColor;
+  const Copy& copy = batch.texture ? CopyOf(batch.texture, halvings) : kPlainColor;
+  if (batch.texture && !copy.texture) return;
+  vertices_.clear();
+  for (const Vertex& vertex : vertices) {
+    const Vec2 position = box.ToSurface(vertex.position);
+    const Vec2 uv = glm::clamp(Vec2(vertex.uv.x, 1 - vertex.uv.y), 0.f, 1.f) * copy.filled;
+    vertices_.push_back({{position.x, position.y}, ToSdl(vertex.color), {uv.x, uv.y}});
+  }
+  SDL_SetRenderDrawBlendMode(Target(), ToSdl(batch.blend));
+  if (copy.texture) SDL_SetTextureBlendMode(copy.texture.get(), ToSdl(batch.blend));
+  SDL_RenderGeometry(Target(), copy.texture.get(), vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+}
+
+const Painter::Copy& Painter::CopyOf(const Asset<Texture>& texture, int halvings) {
+  Copies& copies = copies_[texture.get()];
+  copies.original = texture;
+  Copy& copy = copies.byHalvings[halvings];
+  if (std::exchange(copy.version, texture->Version()) != texture->Version()) {
+    Faults::Guard("loading a texture", [&] { Upload(copy, *texture, halvings); });
+  }
+  return copy;
+}
+
+void Painter::Upload(Copy& copy, const Texture& texture, int halvings) {
+  Pixels pixels = texture.Read();
+  for (int i = 0; i < halvings; ++i) pixels = Halved(pixels);
+  if (!copy.texture) {
+    copy.texture = Own(SDL_CreateTexture(Target(), kPixelFormat, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height),
+                       "make a texture");
+  }
+  copy.filled = glm::min(texture.Size() / Vec2(pixels.width << halvings, pixels.height << halvings), 1.f);
+  SDL_UpdateTexture(copy.texture.get(), nullptr, pixels.bytes.data(), pixels.Pitch());
+}

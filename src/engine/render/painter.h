@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/sdl.h"
+
+/// Where the virtual screen lies on a surface of any shape: whole, centred, and as large as it can be.
+class Letterbox {
+ public:
+  explicit Letterbox(Vec2 surfaceSize);
+
+  /// Surface units to a virtual pixel.
+  float Scale() const { return scale_; }
+  /// Surface points are measured from the top left.
+  Vec2 ToSurface(Vec2 screenPoint) const { return origin_ + screenPoint * Vec2(scale_, -scale_); }
+  Vec2 ToScreen(Vec2 surfacePoint) const { return (surfacePoint - origin_) / Vec2(scale_, -scale_); }
+  SDL_Rect ToSurface(const Rect& area) const;
+
+ private:
+  float scale_;
+  Vec2 origin_;
+};
+
+/// Draws the world and the interface with an SDL renderer, and keeps the renderer's copies of the textures.
+///
+/// SDL has no mipmaps, and a picture shown at half its size or less shimmers as it moves. So each triangle is drawn
+/// from a copy that has been halved as often as suits it. Only the copies in use are ever made.
+class Painter {
+ public:
+  /// Takes the best renderer that works, down to SDL's software one.
+  Painter(SDL_Window& window, Uint32 rendererFlags);
+
+  SDL_Renderer* Target() const { return renderer_.get(); }
+  /// Fills the renderer's present target, which has this size in pixels.
+  void PaintScreen(Vec2 size);
+
+ private:
+  /// Any more, and the sprites of an atlas would run into each other.
+  static constexpr int kMostHalvings = 2;
+
+  struct Copy {
+    /// Null for a picture that cannot be read.
+    Sdl<SDL_Texture> texture;
+    /// Halving rounds an odd size up, so the picture may not quite fill its copy.
+    Vec2 filled{1};
+    std::optional<int> version;
+  };
+  struct Copies {
+    std::weak_ptr<const Texture> original;
+    std::array<Copy, kMostHalvings + 1> byHalvings;
+  };
+
+  static int HalvingsFor(const Texture* texture, std::span<const Vertex> triangle, float scale);
+  void PaintBatch(const DrawList::Batch& batch, const Letterbox& box);
+  void PaintTriangles(const DrawList::Batch& batch, std::span<const Vertex> vertices, int halvings,
+                      const Letterbox& box);
+  const Copy& CopyOf(const Asset<Texture>& texture, int halvings);
+  void Upload(Copy& copy, const Texture& texture, int halvings);
+
+  Sdl<SDL_Renderer> renderer_;
+  std::unordered_map<const Texture*, Copies> copies_;
+  std::vector<SDL_Vertex> vertices_;
+};

@@ -1,0 +1,118 @@
+#include "engine/render/sprite.h"
+
+#include <fstream>
+
+#include "engine/data/fields.h"
+#include "engine/render/sdl.h"
+
+namespace {
+
+constexpr std::string_view kAtlasFolder = "Atlas/";
+
+/// A sprite as the asset build describes it.
+struct SpriteSettings {
+  std::vector<float> rect;
+  std::vector<float> border{0, 0, 0, 0};
+  Vec2 pivot = Sprite().pivot;
+  float pixelsPerUnit = Sprite().pixelsPerUnit;
+  FIELDS(rect, border, pivot, pixelsPerUnit)
+};
+
+struct AtlasIndex {
+  OrderedMap<std::string, SpriteSettings> sprites;
+  FIELDS(sprites)
+};
+
+Asset<Sprite> MakeSprite(std::string_view name, Asset<Texture> texture, const SpriteSettings& settings) {
+  const auto& [rect, border, pivot, pixelsPerUnit] = settings;
+  if (rect.size() != 4 || border.size() != 4 || pixelsPerUnit <= 0) {
+    throw DataError("the settings of the sprite \"{}\" are damaged", name);
+  }
+  const Rect fromBottom{{rect[0], texture->Size().y - rect[1] - rect[3]}, {rect[2], rect[3]}};
+  return std::make_shared<Sprite>(Sprite{std::string(name), std::move(texture), fromBottom, pivot, pixelsPerUnit,
+                                         SpriteBorder{border[0], border[1], border[2], border[3]}});
+}
+
+std::string_view LastName(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+
+/// From the file's first bytes, without decoding it.
+glm::ivec2 ReadPngSize(const std::filesystem::path& file) {
+  struct {
+    char signature[16];
+    std::uint32_t width;
+    std::uint32_t height;
+  } header{};
+  std::ifstream stream(file, std::ios::binary);
+  stream.read(reinterpret_cast<char*>(&header), sizeof header);
+  const glm::ivec2 size(SDL_SwapBE32(header.width), SDL_SwapBE32(header.height));
+  constexpr int kLongestSide = 16384;
+  if (!std::string_view(header.signature, sizeof header.signature).starts_with("\x89PNG") ||
+      std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kLongestSide) {
+    throw FileError("{}: not a PNG picture", file.native());
+  }
+  return size;
+}
+
+}  // namespace
+
+Pixels Pixels::Load(const std::filesystem::path& file) {
+  const Sdl<SDL_Surface> stored(IMG_Load(file.c_str()));
+  const Sdl<SDL_Surface> surface(stored ? SDL_ConvertSurfaceFormat(stored.get(), kPixelFormat, 0) : nullptr);
+  if (!surface) throw FileError("{}: {}", file.native(), SDL_GetError());
+  Pixels pixels(surface->w, surface->h);
+  SDL_ConvertPixels(surface->w, surface->h, kPixelFormat, surface->pixels, surface->pitch, kPixelFormat,
+                    pixels.bytes.data(), pixels.Pitch());
+  return pixels;
+}
+
+void Pixels::Save(const std::filesystem::path& file) const {
+  if (IMG_SavePNG(ViewAsSurface(*this).get(), file.c_str()) != 0) {
+    throw FileError("{}: {}", file.native(), SDL_GetError());
+  }
+}
+
+Asset<Texture> Texture::FromResource(std::string_view path) {
+  const auto file = Assets::FindFile(path, ".png");
+  if (!file) return nullptr;
+  const glm::ivec2 size = ReadPngSize(*file);
+  return std::make_shared<Texture>(size.x, size.y, [file](Pixels& pixels) { pixels = Pixels::Load(*file); });
+}
+
+Pixels Texture::Read() const {
+  Pixels pixels(width_, height_);
+  source_(pixels);
+  return pixels;
+}
+
+Asset<Sprite> Sprite::FromResource(std::string_view path) {
+  const std::string_view name = LastName(path);
+  if (const Asset<Texture> texture = Assets::Load<Texture>(path)) {
+    const auto file = Assets::FindFile(path, ".sprite.json");
+    auto settings = file ? FromJsonFile<SpriteSettings>(*file) : SpriteSettings();
+    settings.rect = {0, 0, texture->Size().x, texture->Size().y};
+    return MakeSprite(name, texture, settings);
+  }
+  if (!path.starts_with(kAtlasFolder)) return nullptr;
+  const Asset<SpriteAtlas> atlas = Assets::Load<SpriteAtlas>(path.substr(0, path.rfind('/')));
+  return atlas ? atlas->GetSprite(name) : nullptr;
+}
+
+Asset<Sprite> Sprite::FromTexture(Asset<Texture> texture) {
+  const Rect whole{{}, texture->Size()};
+  return std::make_shared<Sprite>(Sprite{.texture = std::move(texture), .rect = whole});
+}
+
+Asset<SpriteAtlas> SpriteAtlas::FromResource(std::string_view path) {
+  const auto file = Assets::FindFile(path, ".atlas.json");
+  if (!file) return nullptr;
+  const Asset<Texture> texture = Assets::Require<Texture>(path);
+  const auto index = FromJsonFile<AtlasIndex>(*file);
+  const auto atlas = std::make_shared<SpriteAtlas>();
+  for (const auto& [name, settings] : index.sprites) atlas->sprites_[name] = MakeSprite(name, texture, settings);
+  return atlas;
+}
+
+Asset<Sprite> SpriteAtlas::GetSprite(std::string_view name) const {
+  const auto found = sprites_.find(name);
+  return found == sprites_.end() ? nullptr : found->second;
+}
