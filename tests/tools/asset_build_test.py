@@ -69,6 +69,17 @@ class AssetBuildTest(unittest.TestCase):
         expected = [{"ID": 1, "Name": "火枪", "On": True, "Speed": -0.5}, {"ID": 2, "Name": "12"}, {"ID": 3}]
         self.assertEqual(self.document("Skill.json"), expected)
 
+    def test_a_table_can_show_a_list(self):
+        self.build(
+            {
+                "lists/Effect.json": '[{"ID": 1, "Name": "灼烧"}, {"Duration": 2.5, "ID": 2}]',
+                "tables/A/Effect.json": '{"list": "Effect", "firstRow": 3}',
+            }
+        )
+        rows = list(openpyxl.load_workbook(self.out / "ExcelFiles/A/Effect.xlsx").active.values)
+        self.assertEqual(rows, [("ID", "Name", "Duration"), (None,) * 3, (1, "灼烧", None), (2, None, 2.5)])
+        self.assertIn("Other.json: list", self.attempt({"tables/A/Other.json": '{"list": "Other"}'}).stderr)
+
     def test_table_cells_keep_their_kind_and_place(self):
         self.build({"tables/A/Rows.csv": '1,,-2.5,007\n\n"3,5",=A1,城墙\n', "tables/A/Empty.csv": ""})
         rows = list(openpyxl.load_workbook(self.out / "ExcelFiles/A/Rows.xlsx", data_only=True).active.values)

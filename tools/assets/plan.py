@@ -16,13 +16,14 @@ DOCUMENTS = {"templates": "", "animation": "", "scenes": "Scenes"}
 def plan(content):
     palette = read_palette(content / "palette.json")
     studio = Studio(content / "art", palette)
+    lists = read_lists(content)
     # The slowest come first, so that the cores finish together.
     outputs = [
         *plan_clips(content, studio),
         *plan_sounds(content),
         *plan_art(content, studio),
-        *plan_tables(content),
-        *plan_lists(content),
+        *plan_tables(content, {name: rows for (name, _), rows in lists.items()}),
+        *(json_output(f"{name}.json", source, rows) for (name, source), rows in lists.items()),
         *plan_documents(content),
     ]
     check_distinct(outputs)
@@ -68,18 +69,20 @@ def plan_documents(content):
             yield json_output(f"{target / name}.json", file, load(file, records.parse_json))
 
 
-def plan_tables(content):
-    for file, name in sources(content / "tables", ".csv"):
-        yield Output(f"ExcelFiles/{name}.xlsx", file, records.encode_workbook, (load(file, records.parse_csv),))
+def plan_tables(content, lists):
+    for file, name in sources(content / "tables", ".csv", ".json"):
+        parse = records.parse_csv if file.suffix == ".csv" else lambda text: records.parse_list_table(text, lists)
+        yield Output(f"ExcelFiles/{name}.xlsx", file, records.encode_workbook, (load(file, parse),))
 
 
-def plan_lists(content):
+def read_lists(content):
+    """The records of each list, by its name and its source."""
     lists = defaultdict(list)
     for file, name in sources(content / "lists", ".csv", ".json"):
         source = content / "lists" / name.parts[0] if len(name.parts) > 1 else file
         parse = records.parse_csv_list if file.suffix == ".csv" else records.parse_json_list
         lists[name.parts[0], source] += load(file, parse)
-    return [json_output(f"{name}.json", source, rows) for (name, source), rows in lists.items()]
+    return lists
 
 
 def plan_art(content, studio):

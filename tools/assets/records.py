@@ -110,6 +110,16 @@ def parse_json_list(text):
     return records
 
 
+def parse_list_table(text, lists):
+    """The rows of a table that shows one of `lists`: a heading for each member in use, and a row for each record."""
+    match parse_json(text):
+        case {"list": str(name), **options} if name in lists:
+            columns = list(dict.fromkeys(["ID", *(member for record in lists[name] for member in record)]))
+            rows = [[str(record.get(column, "")) for column in columns] for record in lists[name]]
+            return [columns, *[[]] * (options.get("firstRow", 2) - 2), *rows]
+    raise ContentError("list: names no list")
+
+
 def set_cell(cell, text):
     if CONTROL_CHARACTER.search(text):
         raise ContentError(f"row {cell.row}: column {cell.column}: a control character")
