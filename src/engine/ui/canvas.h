@@ -62,6 +62,8 @@ class PageGroup final : public Component {
 
   /// Sets all three.
   void SetShown(bool shown);
+  void Show() { SetShown(true); }
+  void Hide() { SetShown(false); }
 
   FIELDS(alpha, interactable, blocksInput, shown_)
 

@@ -10,7 +10,7 @@ class Control : public UiElement, public PressHandler {
  public:
   /// Its own switch; the pages above it have theirs.
   bool IsInteractable() const { return interactable_; }
-  void SetInteractable(bool interactable);
+  void SetInteractable(bool interactable) { interactable_ = interactable; }
 
   bool CatchesInput() const override { return true; }
   bool AcceptsPress() const override { return interactable_; }
@@ -27,17 +27,16 @@ class Button : public Control {
  public:
   CallbackList<> onClick;
 
-  void OnPointerDown(Vec2) override;
-  void OnPointerUp() override;
+  /// How its image shows `sprite` in the present state.
+  Image::Look LookOf(const Asset<Sprite>& sprite) const;
+
+  void OnPointerDown(Vec2) override { isPressed_ = true; }
+  void OnPointerUp() override { isPressed_ = false; }
   void OnClick() override;
 
   FIELDS_AFTER(Control, onClick, pressedSprite_, disabledSprite_, tints_)
 
  private:
-  friend Image;
-  /// How `sprite` is shown in the present state.
-  Image::Look LookOf(const Asset<Sprite>& sprite) const;
-
   Asset<Sprite> pressedSprite_;
   Asset<Sprite> disabledSprite_;
   /// Whether a state that has no sprite darkens the image.

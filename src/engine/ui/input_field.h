@@ -31,7 +31,8 @@ class InputField final : public Control {
 
  private:
   void Arrange() override;
-  void Edit(size_t from, size_t count, std::u32string_view inserted);
+  void Edit(size_t from, size_t count, std::u32string inserted);
+  void MoveCaret(size_t place);
 
   Ref<Text> label_;
   /// Shown while there is no text.

@@ -38,7 +38,7 @@ class Layout : public UiElement {
 };
 
 /// Children side by side at their own lengths: `Row` from the left, `Column` from the top. A child whose anchors
-/// stretch across the line fills its breadth.
+/// stretch across the line fills its breadth, and those that stretch along it share the length that is left.
 class LineLayout final : public Layout {
  public:
   explicit LineLayout(int axis) : Layout(axis == 0 ? UiAlign::Center : UiAlign::Top), axis_(axis) {}
@@ -61,6 +61,7 @@ class Grid final : public Layout {
 
  private:
   void Arrange() override;
+  int ColumnsThatFit() const;
 
   Vec2 cell_{160};
   Vec2 spacing_;

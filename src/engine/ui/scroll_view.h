@@ -37,11 +37,12 @@ class ScrollView final : public UiElement, public DragHandler {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
+  void OnDisable() override { seat_.Leave(); }
   void Step();
   /// The part of a local vector that raises the offset.
   float Along(Vec2 vector) const;
-  Rect Viewport() const;
+  UiRect& Viewport() const { return UiRect::Of(*content_->Parent()); }
+  float PointerOffset(Vec2 point) const;
   void SetOffset(float offset);
 
   Ref<SceneObject> content_;

@@ -13,6 +13,7 @@ struct Anchors {
   Vec2 min{0.5f};
   Vec2 max{0.5f};
 
+  bool Stretches(int axis) const { return min[axis] != max[axis]; }
   bool operator==(const Anchors&) const = default;
 };
 
@@ -54,6 +55,8 @@ class UiRect final : public Component {
 
   Vec2 Size() const { return actualSize_; }
   void SetSize(Vec2 size) { SetSizeOffset(sizeOffset_ + size - actualSize_); }
+  /// Sets the width (axis 0) or the height, and stops that from following the parent's.
+  void FixLength(int axis, float length);
   /// How much larger it is than the span of its anchors.
   Vec2 SizeOffset() const { return sizeOffset_; }
   void SetSizeOffset(Vec2 offset);
@@ -87,7 +90,7 @@ class UiRect final : public Component {
   void Refit(const Rect& parent, Keep keep);
   static void RefitChildren(const SceneObject& object, const Rect& rect);
   Rect ParentRect() const;
-  void TellParent() const;
+  void TellParent();
 
   // As content gives them; read once.
   std::optional<Anchors> anchor_;
@@ -104,6 +107,8 @@ class UiRect final : public Component {
   Vec2 anchorPoint_;
   /// The rectangle that the children were last fitted to.
   Rect fitted_;
+  /// The parent that last heard of it, which must also hear that it has left.
+  Ref<SceneObject> told_;
   bool isLoaded_ = false;
 };
 
