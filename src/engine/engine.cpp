@@ -13,6 +13,7 @@
 #include "engine/storage/assets.h"
 #include "engine/storage/folders.h"
 #include "engine/tasks/background.h"
+#include "engine/ui/ui.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ Engine::~Engine() {
   Background::Finish();
   TaskFrame::DestroyAll();
   Scenes::Clear();
+  Ui::Reset();
   for (const auto& forget : TakeForgetters()) forget();
   Mortal::FreeTheDead();
   Assets::Clear();
@@ -64,6 +66,7 @@ void Engine::AtShutDown(std::function<void()> forget) {
 void Engine::RunFrame() {
   Time::BeginFrame();
   Input::BeginFrame();
+  Ui::HandleInput();
 
   if (isLockstep_) Background::WaitForAll();
   Background::Deliver();
@@ -75,5 +78,6 @@ void Engine::RunFrame() {
 
   Wait::WakeDue(WakePhase::EndOfFrame);
   SceneObject::DestroyDoomed();
+  Ui::UpdateLayout();
   Mortal::FreeTheDead();
 }

@@ -85,6 +85,8 @@ struct Sprite {
   Vec2 pivot{0.5f};
   float pixelsPerUnit = 100;
   SpriteBorder border;
+  /// The resource path of one that is a whole texture, by which its variants are found.
+  std::string path;
 };
 
 /// Named sprites that share one texture, and so one batch. Its resource path is "Atlas/<name>".
