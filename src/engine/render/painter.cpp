@@ -2,6 +2,7 @@
 
 #include "engine/core/faults.h"
 #include "engine/render/renderers.h"
+#include "engine/ui/ui.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ void Painter::PaintScreen(Vec2 size) {
   const Letterbox box(size);
   DrawList list(box.Scale());
   Faults::Guard("drawing the world", [&] { Renderer::DrawWorld(list); });
+  Ui::Draw(list);
 
   std::erase_if(copies_, [](const auto& entry) { return entry.second.original.expired(); });
   SDL_SetRenderDrawColor(Target(), 0, 0, 0, SDL_ALPHA_OPAQUE);

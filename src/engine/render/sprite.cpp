@@ -23,7 +23,7 @@ struct AtlasIndex {
   FIELDS(sprites)
 };
 
-Asset<Sprite> MakeSprite(std::string_view name, Asset<Texture> texture, const SpriteSettings& settings) {
+std::shared_ptr<Sprite> MakeSprite(std::string_view name, Asset<Texture> texture, const SpriteSettings& settings) {
   const auto& [rect, border, pivot, pixelsPerUnit] = settings;
   if (rect.size() != 4 || border.size() != 4 || pixelsPerUnit <= 0) {
     throw DataError("the settings of the sprite \"{}\" are damaged", name);
@@ -90,7 +90,9 @@ Asset<Sprite> Sprite::FromResource(std::string_view path) {
     const auto file = Assets::FindFile(path, ".sprite.json");
     auto settings = file ? FromJsonFile<SpriteSettings>(*file) : SpriteSettings();
     settings.rect = {0, 0, texture->Size().x, texture->Size().y};
-    return MakeSprite(name, texture, settings);
+    const auto sprite = MakeSprite(name, texture, settings);
+    sprite->path = path;
+    return sprite;
   }
   if (!path.starts_with(kAtlasFolder)) return nullptr;
   const Asset<SpriteAtlas> atlas = Assets::Load<SpriteAtlas>(path.substr(0, path.rfind('/')));

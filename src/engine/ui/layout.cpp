@@ -62,11 +62,14 @@ void Grid::Arrange() {
   const Vec2 step = cell_ + spacing_;
   const size_t columns = std::max(1, columns_ > 0 ? columns_ : ColumnsThatFit());
   const size_t rows = (items.size() + columns - 1) / columns;
-  const Rect block = PlaceBlock(Vec2(columns, rows) * cell_ + Vec2(Gaps(columns, spacing_.x), Gaps(rows, spacing_.y)), 1);
+  const Rect block =
+      PlaceBlock(Vec2(columns, rows) * cell_ + Vec2(Gaps(columns, spacing_.x), Gaps(rows, spacing_.y)), 1);
   const Vec2 first(block.min.x, block.Max().y - cell_.y);
   for (size_t i = 0; i < items.size(); ++i) {
     Place(*items[i], {first + Vec2(i % columns, i / columns) * Vec2(step.x, -step.y), cell_});
   }
 }
 
-int Grid::ColumnsThatFit() const { return static_cast<int>((Inner().size.x + spacing_.x) / std::max(1.f, cell_.x + spacing_.x)); }
+int Grid::ColumnsThatFit() const {
+  return static_cast<int>((Inner().size.x + spacing_.x) / std::max(1.f, cell_.x + spacing_.x));
+}

@@ -114,9 +114,10 @@ Gesture gesture;
 void TurnWheel() {
   const float notches = Input::Wheel().y - Input::Wheel().x;
   if (notches == 0) return;
-  FindHandler<DragHandler>(FrontObjectAt(Input::PointerPosition()), [&](DragHandler& handler, const SceneObject& object) {
-    return Ui::TakesInput(object) && handler.OnWheel(notches);
-  });
+  FindHandler<DragHandler>(FrontObjectAt(Input::PointerPosition()),
+                           [&](DragHandler& handler, const SceneObject& object) {
+                             return Ui::TakesInput(object) && handler.OnWheel(notches);
+                           });
 }
 
 void Type() {

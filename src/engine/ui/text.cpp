@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include "engine/storage/assets.h"
+
 REGISTER_CLASS(Text);
 
 namespace {
