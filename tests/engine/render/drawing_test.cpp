@@ -1,0 +1,146 @@
+#include "engine/render/camera.h"
+#include "engine/render/renderers.h"
+#include "engine/render/screenshot.h"
+#include "support/engine_test.h"
+
+namespace {
+
+/// The camera looks down on the origin and shows 100 virtual pixels to the unit.
+class Drawing : public EngineTest {
+ protected:
+  Drawing() {
+    Build(R"({"position": [0, 10, 0], "rotation": [90, 0, 0],
+              "components": {"Camera": {"size": 9.6, "background": "#202020"}}})");
+  }
+
+  static SpriteRenderer& Lay(std::string_view sprite, Vec3 position = {}, int order = 0) {
+    SceneObject& object = Build(R"({"rotation": [90, 0, 0], "components": {"SpriteRenderer": {}}})");
+    object.SetPosition(position);
+    auto& renderer = object.Require<SpriteRenderer>();
+    renderer.sprite = Assets::Require<Sprite>(sprite);
+    renderer.sortingOrder = order;
+    return renderer;
+  }
+
+  static std::string ColorAt(const Pixels& picture, int x, int y) {
+    return fmt::format("{:02x}", fmt::join(std::span(picture.At(x, y), 3), ""));
+  }
+
+  /// The colour that is seen at a place on the field.
+  static std::string Seen(float x, float z) {
+    const Vec2 point = Camera::Main()->WorldToScreen({x, 0, z});
+    return ColorAt(TakeScreenshot(kScreenSize / 4.f), point.x / 4, (kScreenSize.y - point.y) / 4);
+  }
+};
+
+TEST_F(Drawing, SpritesComeWithTheirSettingsAndMissingOnesAreNull) {
+  const auto sprite = Assets::Require<Sprite>("Render/corners");
+  EXPECT_EQ(sprite->Bounds(), (Rect{{-0.5f, 0}, {1, 2}}));
+  EXPECT_EQ(sprite->border.top, 2);
+  EXPECT_EQ(Sprite::FromTexture(sprite->texture)->Bounds(), (Rect{{-0.5f, -1}, {1, 2}}));
+  EXPECT_EQ(Assets::Require<Sprite>("Atlas/render/cyan"),
+            Assets::Require<SpriteAtlas>("Atlas/render")->GetSprite("cyan"));
+  for (const char* path : {"Render/none", "Atlas/render/none", "Atlas/none/cyan", "Atlas/", ""}) {
+    EXPECT_EQ(Assets::Load<Sprite>(path), nullptr) << path;
+  }
+}
+
+TEST_F(Drawing, TheCameraCarriesPointsBothWays) {
+  const Camera& camera = *Camera::Main();
+  EXPECT_EQ(ToString(camera.WorldToScreen({1, -1, 2})), "(640.00, 1160.00, 11.00)");
+  const ScreenRay ray = camera.RayThrough({640, 1160});
+  EXPECT_EQ(ToString(ray.origin + ray.direction * 11.f), "(1.00, -1.00, 2.00)");
+  camera.Object().SetActive(false);
+  EXPECT_FALSE(Camera::Main());
+}
+
+TEST_F(Drawing, ASpriteFollowsPivotFlipTurnAndTint) {
+  SpriteRenderer& renderer = Lay("Render/corners");
+  EXPECT_EQ(Seen(-0.25f, 1.5f), "ff0000");
+  EXPECT_EQ(Seen(0, 0.5f), "0000ff");
+  EXPECT_EQ(Seen(0, -0.5f), "202020");
+  renderer.flipX = true;
+  EXPECT_EQ(Seen(-0.25f, 1.5f), "00ff00");
+  renderer.Object().Rotate({0, 0, 90});
+  EXPECT_EQ(Seen(-1.5f, 0.25f), "ff0000");
+  renderer.color = {0.2f, 1, 1, 7};
+  EXPECT_EQ(Seen(-1.5f, 0.25f), "330000");
+  renderer.blend = Blend::Additive;
+  EXPECT_EQ(Seen(-1.5f, 0.25f), "532020");
+}
+
+TEST_F(Drawing, OrderComesBeforeNearnessAndNearnessBeforeAge) {
+  SpriteRenderer& yellow = Lay("Atlas/render/yellow", {0.3f, 0, 0.3f});
+  SpriteRenderer& cyan = Lay("Atlas/render/cyan", {-0.3f, 0, -0.3f});
+  EXPECT_EQ(Seen(0, 0), "00ffff");
+  yellow.Object().Move(kUp);
+  EXPECT_EQ(Seen(0, 0), "ffff00");
+  cyan.sortingOrder = 1;
+  EXPECT_EQ(Seen(0, 0), "00ffff");
+  cyan.SetEnabled(false);
+  EXPECT_EQ(Seen(0, 0), "ffff00");
+}
+
+TEST_F(Drawing, ALineStretchesItsSpriteFromEndToEnd) {
+  Build(R"({"position": [1, 0, 0], "components": {"LineRenderer":
+            {"points": [[0, 0, 0], [1, 0, 0], [1, 0, 0], [4, 0, 0]], "width": 1, "sprite": "Render/corners"}}})");
+  EXPECT_EQ(Seen(2.7f, 0.3f), "ff0000");
+  EXPECT_EQ(Seen(3.3f, 0.3f), "00ff00");
+  EXPECT_EQ(Seen(3, -0.3f), "0000ff");
+  EXPECT_EQ(Seen(3, 0.6f), "202020");
+}
+
+TEST_F(Drawing, OneAtlasIsOneBatchAndWhatIsOffScreenIsLeftOut) {
+  for (const char* sprite : {"Atlas/render/yellow", "Atlas/render/cyan", "Atlas/render/grey"}) Lay(sprite);
+  Lay("Render/corners", {50, 0, 0});
+  DrawList list;
+  Renderer::DrawWorld(list);
+  ASSERT_EQ(list.Batches().size(), 2);
+  EXPECT_EQ(list.Batches().back().vertices.size(), 18);
+}
+
+TEST_F(Drawing, AWideSurfaceShowsThePictureBetweenBars) {
+  Lay("Atlas/render/yellow").Object().SetLocalScale({100, 1, 1});
+  SaveScreenshot(dataFolder.Path() / "shot.png", {308, 192});
+  const Pixels picture = Pixels::Load(dataFolder.Path() / "shot.png");
+  EXPECT_EQ(ColorAt(picture, 99, 96), "000000");
+  EXPECT_EQ(ColorAt(picture, 100, 96), "ffff00");
+  EXPECT_EQ(ColorAt(picture, 207, 0), "202020");
+  EXPECT_EQ(ColorAt(picture, 208, 96), "000000");
+  EXPECT_THROW(SaveScreenshot(dataFolder.Path() / "missing/shot.png", {9, 16}), FileError);
+}
+
+TEST_F(Drawing, FineDetailDoesNotShimmerWhenShrunk) {
+  const auto everyFourthColumn = [](Pixels& pixels) {
+    for (int i = 0; i < pixels.width * pixels.height; ++i) {
+      std::ranges::copy(std::array<std::uint8_t, 4>{std::uint8_t(i % 4 == 0 ? 255 : 0), 0, 0, 255}, pixels.At(i, 0));
+    }
+  };
+  SpriteRenderer& renderer = Lay("Render/corners");
+  renderer.sprite = Sprite::FromTexture(std::make_shared<Texture>(128, 128, everyFourthColumn));
+  for (int step = 0; step < 4; ++step) {
+    EXPECT_EQ(Seen(0, 0), "400000");
+    renderer.Object().Move({0.01f, 0, 0});
+  }
+}
+
+TEST_F(Drawing, PixelsAreAskedForOnlyWhenDrawnAfterAChange) {
+  int reads = 0;
+  const auto texture = std::make_shared<Texture>(64, 64, [&](Pixels& pixels) {
+    if (++reads == 3) throw FileError("damaged");
+    std::ranges::fill(pixels.bytes, reads == 1 ? 0 : 255);
+  });
+  texture->Invalidate();
+  Lay("Render/corners").sprite = Sprite::FromTexture(texture);
+  RunFrames();
+  EXPECT_EQ(reads, 0);
+  EXPECT_EQ(Seen(0, 0), "202020");
+  EXPECT_EQ(Seen(0, 0), "202020");
+  texture->Invalidate();
+  EXPECT_EQ(Seen(0, 0), "ffffff");
+  texture->Invalidate();
+  EXPECT_EQ(Seen(0, 0), Seen(0, 0));
+  ExpectFault("damaged");
+}
+
+}  // namespace
