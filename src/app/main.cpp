@@ -28,7 +28,7 @@ int Play(const EngineOptions& options) {
   const std::optional<std::string>& failure = Application::Failure();
   if (!failure) return EXIT_SUCCESS;
   Complain(*failure);
-  window.ShowError(*failure);
+  window.ShowMessage(*failure + "\n\n点击任意位置退出");
   return EXIT_FAILURE;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/device/input.h"
 #include "engine/engine.h"
 #include "engine/render/painter.h"
+#include "engine/render/text_layout.h"
 #include "engine/scene/behaviour.h"
 
 namespace {
@@ -45,6 +46,20 @@ Sdl<SDL_Window> OpenWindow(const std::string& title) {
              "open a window");
 }
 
+void DrawMessageBox(DrawList& list, std::string_view message) {
+  constexpr Vec2 kPadding{48};
+  constexpr Color kFace{0.3f, 0.09f, 0.08f};
+  const TextStyle style{.size = 44, .align = HorizontalAlign::Center, .verticalAlign = VerticalAlign::Middle};
+  const TextLayout text(message, style, {2.f * kPadding, kScreenSize - 4.f * kPadding});
+  list.AddRect(nullptr, {}, {text.Bounds().min - kPadding, text.Size() + 2.f * kPadding}, {}, kFace);
+  text.Draw(list, {}, {});
+}
+
+bool DismissesMessage(const SDL_Event& event) {
+  return event.type == SDL_QUIT || event.type == SDL_MOUSEBUTTONDOWN ||
+         (event.type == SDL_KEYDOWN && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_RETURN));
+}
+
 }  // namespace
 
 class Window::Desktop {
@@ -63,6 +78,7 @@ class Window::Desktop {
   }
 
   SDL_Window* Handle() const { return window_.get(); }
+  bool IsMinimised() const { return isMinimised_; }
 
   void TakeEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) Take(event);
@@ -78,11 +94,10 @@ class Window::Desktop {
     SDL_SetTextInputRect(&area);
   }
 
-  void Draw() {
-    if (isMinimised_) return;
+  void Draw(const Picture& picture) {
     glm::ivec2 size;
     SDL_GetRendererOutputSize(painter_.Target(), &size.x, &size.y);
-    painter_.PaintScreen(size);
+    painter_.Paint(size, picture);
     SDL_RenderPresent(painter_.Target());
   }
 
@@ -151,11 +166,16 @@ void Window::Run(Engine& engine) {
     int frames = pacer.TakeDueFrames(std::chrono::steady_clock::now());
     for (; frames > 0 && !Application::IsQuitRequested(); --frames) engine.RunFrame();
     desktop_->FollowTextInput();
-    desktop_->Draw();
+    if (!desktop_->IsMinimised()) desktop_->Draw(DrawGame);
   }
 }
 
-void Window::ShowError(const std::string& message) {
-  SDL_Window* window = desktop_->Handle();
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window), message.c_str(), window);
+// SDL's own message box uses X11's core fonts, which seldom have Chinese.
+void Window::ShowMessage(std::string_view message) {
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
+  SDL_Event event;
+  do {
+    desktop_->Draw([&](DrawList& list) { DrawMessageBox(list, message); });
+  } while (SDL_WaitEvent(&event) && !DismissesMessage(event));
 }

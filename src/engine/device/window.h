@@ -15,8 +15,8 @@ class Window {
 
   /// Runs frames until the game asks to quit, the window is closed, or SIGINT or SIGTERM arrives.
   void Run(Engine& engine);
-  /// Shows a message box and waits until it is dismissed.
-  void ShowError(const std::string& message);
+  /// Shows a message box in place of the game, until a click, Return, Escape or a request to close. Needs no engine.
+  void ShowMessage(std::string_view message);
 
  private:
   class Desktop;

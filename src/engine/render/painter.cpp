@@ -43,6 +43,11 @@ Sdl<SDL_Renderer> MakeRenderer(SDL_Window& window, Uint32 flags) {
 
 }  // namespace
 
+void DrawGame(DrawList& list) {
+  Faults::Guard("drawing the world", [&] { Renderer::DrawWorld(list); });
+  Faults::Guard("drawing the interface", [&] { Ui::Draw(list); });
+}
+
 Letterbox::Letterbox(Vec2 surfaceSize) {
   const Vec2 scales = glm::max(surfaceSize, 1.f) / kScreenSize;
   scale_ = std::min(scales.x, scales.y);
@@ -57,11 +62,10 @@ SDL_Rect Letterbox::ToSurface(const Rect& area) const {
 
 Painter::Painter(SDL_Window& window, Uint32 rendererFlags) : renderer_(MakeRenderer(window, rendererFlags)) {}
 
-void Painter::PaintScreen(Vec2 size) {
+void Painter::Paint(Vec2 size, const Picture& picture) {
   const Letterbox box(size);
   DrawList list(box.Scale());
-  Faults::Guard("drawing the world", [&] { Renderer::DrawWorld(list); });
-  Ui::Draw(list);
+  picture(list);
 
   std::erase_if(copies_, [](const auto& entry) { return entry.second.original.expired(); });
   SDL_SetRenderDrawColor(Target(), 0, 0, 0, SDL_ALPHA_OPAQUE);

@@ -3,6 +3,11 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/sdl.h"
 
+using Picture = std::function<void(DrawList&)>;
+
+/// The world, and the interface in front of it.
+void DrawGame(DrawList& list);
+
 /// Where the virtual screen lies on a surface of any shape: whole, centred, and as large as it can be.
 class Letterbox {
  public:
@@ -20,7 +25,7 @@ class Letterbox {
   Vec2 origin_;
 };
 
-/// Draws the world and the interface with an SDL renderer, and keeps the renderer's copies of the textures.
+/// Paints draw lists with an SDL renderer, and keeps the renderer's copies of the textures.
 ///
 /// SDL has no mipmaps, and a picture shown at half its size or less shimmers as it moves. So each triangle is drawn
 /// from a copy that has been halved as often as suits it. Only the copies in use are ever made.
@@ -31,7 +36,7 @@ class Painter {
 
   SDL_Renderer* Target() const { return renderer_.get(); }
   /// Fills the renderer's present target, which has this size in pixels.
-  void PaintScreen(Vec2 size);
+  void Paint(Vec2 size, const Picture& picture);
 
  private:
   /// Any more, and the sprites of an atlas would run into each other.

@@ -28,7 +28,7 @@ Pixels TakeScreenshot(Vec2 size) {
       Own(SDL_CreateTexture(painter.Target(), kPixelFormat, SDL_TEXTUREACCESS_TARGET, pixels.width, pixels.height),
           "take a screenshot");
   SDL_SetRenderTarget(painter.Target(), canvas.get());
-  painter.PaintScreen(size);
+  painter.Paint(size, DrawGame);
   const int status = SDL_RenderReadPixels(painter.Target(), nullptr, kPixelFormat, pixels.bytes.data(), pixels.Pitch());
   SDL_SetRenderTarget(painter.Target(), nullptr);
   if (status != 0) throw Error("cannot take a screenshot: {}", SDL_GetError());

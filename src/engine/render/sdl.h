@@ -8,7 +8,7 @@
 #include "engine/core/errors.h"
 #include "engine/render/sprite.h"
 
-/// SDL with owned handles, for the few sources that draw. No header but the painter's includes this.
+/// SDL with owned handles, for the few sources that draw.
 
 struct SdlDeleter {
   void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }

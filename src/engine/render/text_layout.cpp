@@ -13,7 +13,8 @@ constexpr float kMiddleAboveBaseline = 0.38f;
 constexpr float kFitTolerance = 0.05f;
 
 constexpr std::u32string_view kNeverFirst = U" ，。、；：？！）］｝》〉」』】〕”’…—～·％℃,.;:?!)]}%";
-constexpr std::u32string_view kNeverLast = U"（［｛《〈「『【〔“‘￥＋([{";
+/// With the digits, so that a number keeps its unit.
+constexpr std::u32string_view kNeverLast = U"0123456789（［｛《〈「『【〔“‘￥＋([{";
 
 bool Contains(std::u32string_view set, char32_t character) { return set.find(character) != set.npos; }
 
