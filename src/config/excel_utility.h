@@ -20,8 +20,8 @@ class Sheet {
 
   bool IsEmpty() const { return book_->LastRow() == 0; }
   /// These fail on a sheet without any cell, which has no used range.
-  int LastRow() const;
-  int LastColumn() const;
+  int LastRow() const { return WithCells().LastRow(); }
+  int LastColumn() const { return WithCells().LastColumn(); }
 
   const std::string& Text(int row, int column) const { return book_->Text(row, column); }
   /// Logs and fails unless the cell holds an integer.
@@ -34,6 +34,8 @@ class Sheet {
   std::vector<RowText> Rows(int firstRow) const;
 
  private:
+  const Workbook& WithCells() const;
+
   std::string name_;
   std::shared_ptr<const Workbook> book_;
 };
@@ -59,5 +61,10 @@ using Edit = std::function<bool(const Sheet& before, Workbook& book)>;
 /// The task ends once the change is on disk. When the edit or the save fails, that is logged, the task fails and the
 /// whole change is taken back. The wallet alone keeps an unsaved change, for its next save or the quit.
 Task<> Write(std::string_view name, Edit edit);
+Task<> WriteCell(std::string_view name, int row, int column, std::string text);
+
+/// Makes `mirror` the one copy in memory that follows this workbook. It is called now, and inside each later write,
+/// which it can refuse by throwing.
+void SetMirror(std::string_view name, std::function<void(const Sheet&)> mirror);
 
 }  // namespace ExcelUtility

@@ -33,6 +33,8 @@ class GameCurrency {
 
   /// Loads the row at the first call, and throws a `FileError` when that fails.
   static GameCurrency& Live();
+  /// Throws a `DamagedFileError` when the row makes no sense, as `Live` does, but has no other effect.
+  static void Check();
   GameCurrency(const GameCurrency&) = delete;
 
   int Coin = 0;
@@ -90,7 +92,8 @@ class GameCurrency {
 
   void Mirror(const Sheet& sheet);
   Task<> Trade(const Amounts& loss, const Amounts& gain);
-  Task<> Pay(Amounts price, Amounts goods);
+  Task<> AnnounceItems(Task<> save);
+  void ClampBalances();
 };
 
 /// The wallet's item counts have changed.

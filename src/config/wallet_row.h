@@ -9,7 +9,10 @@ namespace WalletRow {
 
 constexpr std::string_view kFile = "Diamond.xlsx";
 constexpr int kRow = 2;
-enum Column { kCoin = 1, kDiamond = 2, kAp = 3, kMaxAp = 7, kPropsID = 8, kPropsCount = 9 };
+enum Column { kCoin = 1, kDiamond = 2, kAp = 3, kPropsID = 8, kPropsCount = 9 };
+
+/// Ends as `payment` does, but runs `refund` first if it has failed.
+Task<> RefundingOnFailure(Task<> payment, std::function<Task<>()> refund);
 
 }  // namespace WalletRow
 

@@ -8,10 +8,12 @@
 #include "engine/core/random.h"
 #include "engine/device/application.h"
 #include "engine/device/input.h"
+#include "engine/device/permissions.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/folders.h"
+#include "engine/storage/preferences.h"
 #include "engine/tasks/background.h"
 #include "engine/ui/ui.h"
 
@@ -30,12 +32,29 @@ std::unique_ptr<Clock> MakeClock(const std::optional<LocalTime>& virtualStart) {
   return std::make_unique<SystemClock>();
 }
 
+void OpenStorage(const EngineOptions& options) {
+  Folders::Open(options.assetFolder, options.dataFolder.empty() ? Folders::DefaultData() : options.dataFolder);
+  try {
+    Preferences::Open(Folders::Data() / "preferences.json");
+    Log::Open(Folders::Data() / "wallwatch.log", options.verbose);
+  } catch (const Error&) {
+    Folders::Close();
+    throw;
+  }
+}
+
+void CloseStorage() {
+  Preferences::Close();
+  Log::Close();
+  Folders::Close();
+}
+
 }  // namespace
 
 Engine::Engine(const EngineOptions& options) : isLockstep_(options.virtualStart.has_value()) {
-  Folders::Open(options.assetFolder, options.dataFolder);
-  Log::Open(Folders::Data() / "wallwatch.log", options.verbose);
+  OpenStorage(options);
   Faults::Reset();
+  Permissions::Reset();
   Application::Reset();
   Input::Reset();
   Time::Start(MakeClock(options.virtualStart));
@@ -55,7 +74,7 @@ Engine::~Engine() {
   for (const auto& forget : TakeForgetters()) forget();
   Mortal::FreeTheDead();
   Assets::Clear();
-  Log::Close();
+  CloseStorage();
 }
 
 void Engine::AtShutDown(std::function<void()> forget) {
@@ -80,4 +99,5 @@ void Engine::RunFrame() {
   SceneObject::DestroyDoomed();
   Ui::UpdateLayout();
   Mortal::FreeTheDead();
+  Preferences::Flush();
 }

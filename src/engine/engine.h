@@ -9,6 +9,7 @@
 
 struct EngineOptions {
   std::filesystem::path assetFolder;
+  /// Empty takes the user's default one.
   std::filesystem::path dataFolder;
   /// Copies the debug log to stderr.
   bool verbose = false;

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +32,7 @@ class ParseLoadJson : public Singleton<ParseLoadJson> {
   }
 
   /// From the main thread. Copies the records, and writes them in the background, in the order asked. A failure is
-  /// logged and fails the task; a list whose last load failed is refused, so that a damaged file stays as it is.
+  /// logged and fails the task; a list that has failed to load is refused, so that a damaged file stays as it is.
   template <Record T>
   Task<> SaveJsonData(std::string_view fileName, const std::vector<std::shared_ptr<T>>& records) {
     const auto copies = std::make_shared<std::vector<T>>();
@@ -42,13 +44,20 @@ class ParseLoadJson : public Singleton<ParseLoadJson> {
   /// Fails as a load does unless the list is an array of objects.
   void Check(std::string_view fileName);
   bool CheckFileExistence(std::string_view filePath);
-  /// A shipped list without a record class: each member as its text, or else as its JSON.
-  std::vector<OrderedMap<std::string, std::string>> GetJsonData(std::string_view fileName);
+
+  using Members = OrderedMap<std::string, std::shared_ptr<const Json>>;
+  /// A shipped list without a record class.
+  std::vector<Members> GetJsonData(std::string_view fileName);
+  /// The text of a shipped file; empty, with the reason logged, when it cannot be read.
+  static std::string GetTextFromStreamingAssets(const std::filesystem::path& path);
 
  private:
   friend Singleton;
   ParseLoadJson() = default;
 
-  static void Load(std::string_view fileName, const std::function<void(const Json&)>& readEntry);
-  static Task<> Save(std::string fileName, std::function<std::string()> print);
+  void Load(std::string_view fileName, const std::function<void(const Json&)>& readEntry);
+  Task<> Save(std::string fileName, std::function<std::string()> print);
+
+  std::mutex mutex_;
+  std::set<std::string> unreadable_;
 };

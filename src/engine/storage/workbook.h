@@ -14,17 +14,18 @@ class Workbook {
   /// One sheet without a cell.
   Workbook();
   /// Throws a `DataError` unless the bytes are a sound workbook.
-  static Workbook Decode(std::string bytes);
+  static Workbook Decode(std::string_view bytes);
   std::string Encode() const;
 
   /// The edges of the used range; 0 when the sheet has no cell.
   int LastRow() const;
-  int LastColumn() const;
+  int LastColumn() const { return lastColumn_; }
 
   /// What the cell shows: the empty text for a gap, and a whole number without decimals.
   const std::string& Text(int row, int column) const;
 
-  /// These throw a `DataError` for a place that no sheet has. A cell set to the empty text still counts as used.
+  /// These throw a `DataError` for a place outside any sensible sheet. A cell set to the empty text still counts as
+  /// used.
   void SetText(int row, int column, std::string_view text);
   void SetNumber(int row, int column, int number);
   /// The rows below move up.
@@ -49,4 +50,5 @@ class Workbook {
 
   std::shared_ptr<const Package> package_;
   std::map<int, Row> rows_;
+  int lastColumn_ = 0;
 };
