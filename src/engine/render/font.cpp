@@ -60,11 +60,13 @@ class Face {
   using Pattern = Owned<FcPattern*, FcPatternDestroy>;
 
   static Pattern FindBestMatch(const char* query) {
+    // Not the global configuration, which is never freed and which the leak checker reports.
+    const Owned<FcConfig*, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
     const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(query)));
-    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    FcConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
     FcResult result{};
-    Pattern match(FcFontMatch(nullptr, wanted.get(), &result));
+    Pattern match(FcFontMatch(config.get(), wanted.get(), &result));
     if (!match) throw Error("there is no font: install fonts-noto-cjk");
     return match;
   }
