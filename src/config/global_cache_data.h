@@ -29,6 +29,13 @@ using RecordMap = OrderedMap<Key, std::shared_ptr<T>>;
 template <class T>
 using RecordList = std::vector<std::shared_ptr<T>>;
 
+template <class Key, class T>
+RecordList<T> RecordsOf(const RecordMap<Key, T>& map) {
+  RecordList<T> records;
+  for (const auto& [key, record] : map) records.push_back(record);
+  return records;
+}
+
 /// The records of the JSON lists and the items, by id. Main thread only. A getter yields null for an unknown id.
 ///
 /// A list is read in the background and published whole. Whoever asks for one whose load is still under way finishes
@@ -50,6 +57,7 @@ void ClearReloadedData();
 
 enum class SavedList { Skills, Upgrades, Characters };
 
+bool IsWhole(SavedList list);
 void RequireWhole(SavedList list);
 Task<> Save(SavedList list);
 
@@ -87,6 +95,7 @@ std::shared_ptr<GameConstants> GetGameConstantsData(int id);
 /// These throw a `DataError` when the constant is missing or is no such number.
 int GetIntConstant(GameConstants::Id id);
 float GetFloatConstant(GameConstants::Id id);
+std::vector<int> GetListConstant(GameConstants::Id id);
 /// The item whose `RewardID`, not `ID`, is `id`.
 std::shared_ptr<BasicsProperty> GetBasicPropertyData(int id);
 std::shared_ptr<Equipmentattributes> GetIdToEquipData(const std::string& id);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,13 +25,15 @@ namespace ScriptsFactory {
 /// Cell i goes to field i. Surplus cells are ignored, and fields beyond the last cell keep their values. A cell that
 /// does not fit is logged with its file, row and column, and throws a `DataError` with the same text.
 void MapRow(const RowText& data, const FieldList& fields);
+/// Runs `init`, and treats a `DataError` that leaves it like a bad cell of that row.
+void InitFromRow(const RowText& data, const std::function<void()>& init);
 
 /// A new record from a row. Its `Init()`, if it has one, runs last.
 template <Record T>
 std::shared_ptr<T> InitializeObject(const RowText& data) {
   const auto record = std::make_shared<T>();
   MapRow(data, record->Fields());
-  if constexpr (requires { record->Init(); }) record->Init();
+  if constexpr (requires { record->Init(); }) InitFromRow(data, [&] { record->Init(); });
   return record;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/data/fields.h"
@@ -10,6 +11,9 @@ struct PlayerBase {
   static constexpr int kMaxStar = 5;
 
   bool IsRecruited() const { return CurrentStar >= InitialStar; }
+  std::array<int, kMaxStar> StarSkills() const {
+    return {StarSkillOne, StarSkillTwo, StarSkillThree, StarSkillFour, StarSkillFive};
+  }
 
   int ID = 0;
   std::string Name;

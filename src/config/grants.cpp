@@ -1,0 +1,123 @@
+#include "config/grants.h"
+
+#include "config/game_currency.h"
+#include "config/global_base_data.h"
+#include "config/global_const_data.h"
+#include "config/json_cell.h"
+#include "config/progress_cells.h"
+#include "config/records/rewards.h"
+#include "config/records/upgrading.h"
+#include "config/table_readers.h"
+#include "config/wallet_row.h"
+#include "framework/events/lobby_events.h"
+
+namespace GlobalData {
+namespace {
+
+constexpr JsonCell<decltype(SignArray)> kSignCell{"Sign.xlsx, row 1, column 1", ExcelUtility::GetSignInExcel,
+                                                  ExcelUtility::SetSignData};
+constexpr JsonCell<decltype(EndLessData)> kEndlessCell{
+    "EndLessData.xlsx, row 1, column 1", ExcelUtility::GetEndLessInExcel,
+    [](std::string text) { return ExcelUtility::SetEndLessData(std::move(text), 1); }};
+constexpr JsonCell<decltype(Exchange)> kExchangeCell{
+    "EndLessData.xlsx, row 1, column 2", ExcelUtility::GetExchangeInExcel,
+    [](std::string text) { return ExcelUtility::SetEndLessData(std::move(text), 2); }};
+
+OrderedMap<int, bool> SignWeek(bool isClaimed) {
+  constexpr int kDays = 7;
+  OrderedMap<int, bool> week;
+  for (int day = 1; day <= kDays; ++day) week[day] = isClaimed;
+  return week;
+}
+
+/// An empty cell is given `initial`, and a damaged one reads as `spent`.
+template <class T>
+Task<> LoadTable(const JsonCell<T>* cell, T* table, T initial, T spent = {}) {
+  if (cell->IsEmpty()) {
+    *table = initial;
+    co_await cell->Save(initial);
+  } else {
+    *table = cell->Load().value_or(spent);
+  }
+}
+
+bool IsChip(int item) {
+  return item >= 0 && ClassFactory::CreateClass<BasicsProperty>(ExcelUtility::GetPropertyDataInExcel(item))->Type ==
+                          BasicsProperty::kChip;
+}
+
+void GrantChips(const ItemCounts& items) {
+  bool hasGranted = false;
+  for (const auto& [item, count] : items) {
+    if (!IsChip(item)) continue;
+    gemstoneContent(item);
+    hasGranted = true;
+  }
+  if (hasGranted) EventCenter::TriggerEvent<EquipMentEvent>();
+}
+
+void Grant(int rewardId) {
+  if (!RewardsUI || !gemstoneContent) throw Error("there is no screen to take the reward {}", rewardId);
+  const auto reward = ClassFactory::CreateClass<BasicRewards>(ExcelUtility::GetExcelContentById(rewardId, "Rewards"));
+  GrantChips(reward->GetPropDic());
+  RewardsUI(reward->GoldCoin, reward->Diamond, 0, reward->GetPropDic());
+}
+
+}  // namespace
+
+Task<> SetPlayer(int id) { co_return Grant(id); }
+
+void RoleUpgrading() {
+  const RowText row = ExcelUtility::GetRoleUpgradingInExcel(GlobalBaseData::RoleLevel);
+  if (!row.cells.front()) return;
+  const auto step = ClassFactory::CreateClass<::RoleUpgrading>(row);
+  const GameCurrency& wallet = GameCurrency::Live();
+  Log::Info("玩家升级:GameCurrency");
+  Log::Info("玩家升级11:{}   level:{}", GlobalBaseData::RoleExp, step->UpgradeExperience);
+  if (GlobalBaseData::RoleExp < step->UpgradeExperience) return;
+  const int owned = wallet.GetPropCount(step->CostItem);
+  Log::Info("玩家升级1--道具id对应的个数:{}   level:{}", owned, step->CostItemCount);
+  if (owned < step->CostItemCount) return;
+  Log::Info("升级后等级:{}", step->AfterUpgrade);
+  EventCenter::TriggerEvent(RoleLevelEvent{.level = step->AfterUpgrade});
+  if (step->CostItemCount <= 0) return;
+  ExcelUtility::ModifityDiamond(WalletRow::kFile, WalletRow::kRow, WalletRow::kPropsID, std::to_string(step->CostItem),
+                                std::to_string(owned - step->CostItemCount));
+}
+
+void SetSignArrayData() {
+  Log::Info("签到1");
+  LoadTable(&kSignCell, &SignArray, SignWeek(false), SignWeek(true));
+}
+
+Task<> SaveSignArray() { return kSignCell.Save(SignArray); }
+
+void StartSignWeek() {
+  kSignCell.Save(SignWeek(false));
+  SetSignArrayData();
+}
+
+Task<> SetGlobalEndLessData() {
+  // Writes of one workbook keep their order, so the gift codes need not wait for the first save.
+  const Task<> endless = LoadTable(&kEndlessCell, &EndLessData, GlobalConstData::EndLessCount);
+  const Task<> codes = LoadTable(&kExchangeCell, &Exchange, GlobalConstData::Exchange);
+  co_await endless;
+  co_await codes;
+}
+
+Task<> SaveExchange() { return kExchangeCell.Save(Exchange); }
+
+Task<> SetEndLessDataInPlayer() {
+  if (!IsEndLess) co_return;
+  for (const auto& [rewardId, bounds] : decltype(EndLessData)(EndLessData)) {
+    if (std::ranges::none_of(bounds, [](int wave) { return EndLessCount >= wave; })) continue;
+    // One reward that fails must not keep those already granted from being struck off.
+    Faults::Guard("endless reward", [id = rewardId] {
+      Grant(id);
+      EndLessData.Erase(id);
+    });
+  }
+  kEndlessCell.Save(EndLessData);
+}
+
+}  // namespace GlobalData
