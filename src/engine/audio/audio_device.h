@@ -1,11 +1,31 @@
 #pragma once
 
-/// Makes voices heard for as long as it exists. Only the windowed game makes one, after its `Engine`. A machine
-/// without a sound device is no error: the log says so, and the game runs silent.
+#include "engine/audio/audio_clip.h"
+
+/// Makes voices heard for as long as it exists. Only the windowed game makes one, after its `Engine` and before its
+/// first scene. A machine without a sound device is no error: the log says so, and the game runs silent.
 class AudioDevice {
  public:
   AudioDevice();
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;
   ~AudioDevice();
+};
+
+/// The audible side of a `Voice`: its hold on one of the device's channels. It does nothing when there is no device or
+/// no free channel, and from the moment that its sound has ended and another has taken the channel.
+class Playback {
+ public:
+  Playback(const AudioClip& clip, float gain, bool loop);
+  Playback(const Playback&) = delete;
+  Playback& operator=(const Playback&) = delete;
+  ~Playback();
+
+  void SetGain(float gain) const;
+  void SetPaused(bool isPaused) const;
+
+ private:
+  bool HasChannel() const;
+
+  int channel_ = -1;
 };

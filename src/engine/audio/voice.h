@@ -5,7 +5,7 @@
 
 #include "engine/audio/audio_clip.h"
 
-struct Playback;
+class Playback;
 
 /// One playing of one sound. It keeps its own time on the engine's real clock, and is heard too if an `AudioDevice` is
 /// open. Dropping it silences it.

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/core/math.h"
+
+inline bool IsFinite(Vec3 vector) { return std::isfinite(vector.x + vector.y + vector.z); }
 
 /// A box along the world's axes.
 struct Bounds {

@@ -11,6 +11,7 @@ struct VideoClip {
 
   std::filesystem::path file;
   double seconds = 0;
+  int frameCount = 0;
   int width = 0;
   int height = 0;
   std::optional<AudioClip> sound;

@@ -1,0 +1,107 @@
+#include "engine/audio/audio_device.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/core/faults.h"
+#include "engine/core/log.h"
+#include "engine/video/media.h"
+
+namespace {
+
+constexpr int kChannelCount = 128;
+constexpr int kBufferFrames = 1024;
+
+/// Turns the mix down at once where it would clip, and lets it back up slowly enough not to be heard pumping.
+class Limiter {
+ public:
+  void Apply(std::span<float> samples) {
+    for (size_t i = 0; i + 1 < samples.size(); i += Media::kChannels) {
+      const float peak = std::max(std::abs(samples[i]), std::abs(samples[i + 1]));
+      envelope_ = std::max({peak, envelope_ * kRelease, kCeiling});
+      samples[i] *= kCeiling / envelope_;
+      samples[i + 1] *= kCeiling / envelope_;
+    }
+  }
+
+ private:
+  static constexpr float kCeiling = 0.95f;
+  static constexpr float kReleaseSeconds = 0.3f;
+  static constexpr float kRelease = 1 - 1 / (kReleaseSeconds * Media::kSampleRate);
+
+  float envelope_ = kCeiling;
+};
+
+struct Sound {
+  std::vector<float> samples;
+  Mix_Chunk chunk{};
+};
+
+struct Mixer {
+  /// Only the device's thread uses it.
+  Limiter limiter;
+  std::map<std::filesystem::path, Sound> sounds;
+  std::array<const Playback*, kChannelCount> holders{};
+};
+
+std::optional<Mixer> mixer;
+
+void Limit(void* limiter, Uint8* bytes, int count) {
+  static_cast<Limiter*>(limiter)->Apply({reinterpret_cast<float*>(bytes), count / sizeof(float)});
+}
+
+/// Empty for a damaged file, which is a fault the first time.
+Mix_Chunk& ChunkOf(const AudioClip& clip) {
+  const auto [entry, isNew] = mixer->sounds.try_emplace(clip.file);
+  Sound& sound = entry->second;
+  if (!isNew) return sound.chunk;
+  Faults::Guard("sound", [&] { sound.samples = Media::DecodeSound(clip.file); });
+  sound.chunk = {.abuf = reinterpret_cast<Uint8*>(sound.samples.data()),
+                 .alen = static_cast<Uint32>(sound.samples.size() * sizeof(float)),
+                 .volume = MIX_MAX_VOLUME};
+  return sound.chunk;
+}
+
+}  // namespace
+
+AudioDevice::AudioDevice() {
+  // Floats, because the mixer clips whole-number samples as it adds them up, before the limiter could see them.
+  if (Mix_OpenAudioDevice(Media::kSampleRate, AUDIO_F32SYS, Media::kChannels, kBufferFrames, nullptr, 0) != 0) {
+    Log::Warning("Running without sound: {}", Mix_GetError());
+    return;
+  }
+  Mix_AllocateChannels(kChannelCount);
+  Mix_SetPostMix(Limit, &mixer.emplace().limiter);
+}
+
+AudioDevice::~AudioDevice() {
+  if (mixer) {
+    Mix_SetPostMix(nullptr, nullptr);
+    Mix_CloseAudio();
+    mixer.reset();
+  }
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Playback::Playback(const AudioClip& clip, float gain, bool loop) {
+  if (!mixer || (channel_ = Mix_GroupAvailable(-1)) < 0) return;
+  mixer->holders[channel_] = this;
+  SetGain(gain);
+  Mix_PlayChannel(channel_, &ChunkOf(clip), loop ? -1 : 0);
+}
+
+Playback::~Playback() {
+  if (!HasChannel()) return;
+  Mix_HaltChannel(channel_);
+  mixer->holders[channel_] = nullptr;
+}
+
+void Playback::SetGain(float gain) const {
+  if (HasChannel()) Mix_Volume(channel_, gain > 0 ? static_cast<int>(std::ceil(std::min(gain, 1.0f) * MIX_MAX_VOLUME)) : 0);
+}
+
+void Playback::SetPaused(bool isPaused) const {
+  if (HasChannel()) isPaused ? Mix_Pause(channel_) : Mix_Resume(channel_);
+}
+
+bool Playback::HasChannel() const { return mixer && channel_ >= 0 && mixer->holders[channel_] == this; }
