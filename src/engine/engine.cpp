@@ -9,6 +9,7 @@
 #include "engine/device/application.h"
 #include "engine/device/input.h"
 #include "engine/device/permissions.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/assets.h"
@@ -59,6 +60,7 @@ Engine::Engine(const EngineOptions& options) : isLockstep_(options.virtualStart.
   Input::Reset();
   Time::Start(MakeClock(options.virtualStart));
   Random::Seed(options.seed ? *options.seed : std::random_device()());
+  Physics::Open();
 }
 
 Engine::~Engine() {
@@ -73,6 +75,7 @@ Engine::~Engine() {
   Ui::Reset();
   for (const auto& forget : TakeForgetters()) forget();
   Mortal::FreeTheDead();
+  Physics::Close();
   Assets::Clear();
   CloseStorage();
 }
@@ -90,6 +93,8 @@ void Engine::RunFrame() {
   if (isLockstep_) Background::WaitForAll();
   Background::Deliver();
   Wait::WakeDue(WakePhase::RealTime);
+
+  Physics::RunFrame();
 
   Behaviour::RunFirstFrames();
   Behaviour::RunFrames();

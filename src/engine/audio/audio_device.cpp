@@ -97,7 +97,8 @@ Playback::~Playback() {
 }
 
 void Playback::SetGain(float gain) const {
-  if (HasChannel()) Mix_Volume(channel_, gain > 0 ? static_cast<int>(std::ceil(std::min(gain, 1.0f) * MIX_MAX_VOLUME)) : 0);
+  if (HasChannel())
+    Mix_Volume(channel_, gain > 0 ? static_cast<int>(std::ceil(std::min(gain, 1.0f) * MIX_MAX_VOLUME)) : 0);
 }
 
 void Playback::SetPaused(bool isPaused) const {

@@ -51,7 +51,8 @@ void Contacts::Step() {
   std::vector<Contact> fresh = FindNew(pairs);
   std::erase_if(contacts_, [this](Contact& contact) { return !Renew(contact); });
   for (const Contact& contact : fresh) Begin(contact);
-  const auto firstFresh = contacts_.insert(contacts_.end(), std::move_iterator(fresh.begin()), std::move_iterator(fresh.end()));
+  const auto firstFresh =
+      contacts_.insert(contacts_.end(), std::move_iterator(fresh.begin()), std::move_iterator(fresh.end()));
   std::ranges::inplace_merge(contacts_, firstFresh, {}, &Contact::key);
   Shape::All().ForEach([](Shape& shape) { shape.EndStep(); });
 
@@ -125,12 +126,9 @@ void Contacts::Tell(const Notice& notice, const Shape& hearer, const Shape& othe
     if (!behaviour->IsRunning() || !notice.contact.IsLive()) continue;
     behaviour->Guarded([&] {
       switch (notice.event) {
-        case Event::Enter:
-          return behaviour->OnTriggerEnter(ObjectOf(other));
-        case Event::Exit:
-          return behaviour->OnTriggerExit(ObjectOf(other));
-        case Event::Collide:
-          return behaviour->OnCollision({ObjectOf(other), notice.contact.touch.point, normal});
+        case Event::Enter: return behaviour->OnTriggerEnter(ObjectOf(other));
+        case Event::Exit: return behaviour->OnTriggerExit(ObjectOf(other));
+        case Event::Collide: return behaviour->OnCollision({ObjectOf(other), notice.contact.touch.point, normal});
       }
     });
   }

@@ -23,12 +23,9 @@ void Resize(dGeomID geom, const Volume& volume) {
   const Vec3 size = glm::max(volume.halfSize * 2.0f, kSmallestSize);
   const float radius = std::max(volume.radius, kSmallestSize);
   switch (volume.kind) {
-    case Volume::Kind::Box:
-      return dGeomBoxSetLengths(geom, size.x, size.y, size.z);
-    case Volume::Kind::Sphere:
-      return dGeomSphereSetRadius(geom, radius);
-    case Volume::Kind::Capsule:
-      return dGeomCapsuleSetParams(geom, radius, size.z);
+    case Volume::Kind::Box: return dGeomBoxSetLengths(geom, size.x, size.y, size.z);
+    case Volume::Kind::Sphere: return dGeomSphereSetRadius(geom, radius);
+    case Volume::Kind::Capsule: return dGeomCapsuleSetParams(geom, radius, size.z);
   }
 }
 

@@ -146,7 +146,8 @@ void FrameReader::Read(int index, Pixels& pixels) {
   // The scaler works in blocks, and needs the padded rows of a frame of its own making.
   const Owned<AVFrame> padded(av_frame_alloc());
   Check(sws_scale_frame(state_->scaler.get(), padded.get(), &frame), file_);
-  av_image_copy_plane(pixels.At(0, 0), pixels.Pitch(), padded->data[0], padded->linesize[0], pixels.Pitch(), pixels.height);
+  av_image_copy_plane(pixels.At(0, 0), pixels.Pitch(), padded->data[0], padded->linesize[0], pixels.Pitch(),
+                      pixels.height);
 }
 
 }  // namespace Media

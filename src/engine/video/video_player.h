@@ -5,6 +5,7 @@
 
 #include "engine/audio/voice.h"
 #include "engine/core/callback.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/behaviour.h"
 #include "engine/video/video_clip.h"
 
@@ -26,8 +27,10 @@ class VideoPlayer final : public Behaviour {
   void Stop();
   bool IsPlaying() const { return isPlaying_; }
   double Length() const { return clip_ ? clip_->seconds : 0; }
-  /// From 0 to `Length`.
+  /// From 0 to `Length`, and 0 while it is not playing.
   double Seconds() const;
+  /// Shows the clip's present frame whenever it is drawn. Null without a clip, and another one for each clip.
+  Asset<Texture> Picture();
 
   /// The clip has played to its end.
   CallbackList<> onFinished;
@@ -37,11 +40,19 @@ class VideoPlayer final : public Behaviour {
   FIELDS(clip_, volume_)
 
  private:
+  struct Reel;
+
   void OnFrame() override;
   void OnDisable() override { Stop(); }
+
+  void ShowFrame(int index);
+  void Fail(std::string_view reason);
 
   Asset<VideoClip> clip_;
   float volume_ = 1;
   bool isPlaying_ = false;
+  double start_ = 0;
   Voice voice_;
+  std::shared_ptr<Reel> reel_;
+  std::shared_ptr<Texture> picture_;
 };

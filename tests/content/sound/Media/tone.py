@@ -1,0 +1,3 @@
+from synth import *
+
+sound = sine(0.5, 441) * 0.5
