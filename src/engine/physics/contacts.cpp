@@ -9,7 +9,7 @@ constexpr float kRestingDepth = 0.005f;
 
 SceneObject& ObjectOf(const Shape& shape) { return shape.Owner().Object(); }
 
-RigidBody* BodyOf(const Shape& shape) { return ObjectOf(shape).GetInParents<RigidBody>().Get(); }
+RigidBody* BodyOf(const Shape& shape) { return RigidBody::Carrying(ObjectOf(shape)); }
 
 bool AreOneThing(const Shape& first, const Shape& second) {
   if (&ObjectOf(first) == &ObjectOf(second)) return true;
@@ -38,8 +38,10 @@ bool Separate(const Shape& first, const Shape& second, const Touch& touch) {
   return true;
 }
 
-void CollectBehaviours(const SceneObject& object, std::vector<Behaviour*>& behaviours) {
+/// `known` is passed over, because a cast that fails is slow.
+void CollectBehaviours(const SceneObject& object, const Collider& known, std::vector<Behaviour*>& behaviours) {
   for (const auto& component : object.Components()) {
+    if (component.get() == &known) continue;
     if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) behaviours.push_back(behaviour);
   }
 }
@@ -73,17 +75,17 @@ bool Contacts::Renew(Contact& contact) {
       return true;
     }
   }
-  End(contact);
+  End(std::move(contact));
   return false;
 }
 
 std::vector<Contacts::Contact> Contacts::FindNew(std::span<const BroadPhase::Pair> pairs) const {
   std::vector<Contact> fresh;
   for (const auto& [first, second] : pairs) {
-    const Key key{first->Serial(), second->Serial()};
-    if (std::ranges::binary_search(contacts_, key, {}, &Contact::key)) continue;
+    if (first->IsLinkedTo(*second)) continue;
     const auto touch = first->Meet(*second);
     if (!touch || AreOneThing(*first, *second)) continue;
+    const Key key{first->Serial(), second->Serial()};
     const ObjectPair objects = std::minmax<const SceneObject*>({&ObjectOf(*first), &ObjectOf(*second)}, std::less());
     const bool isTrigger = first->Owner().IsTrigger() || second->Owner().IsTrigger();
     fresh.push_back({key, first->shared_from_this(), second->shared_from_this(), objects, isTrigger, *touch});
@@ -93,6 +95,7 @@ std::vector<Contacts::Contact> Contacts::FindNew(std::span<const BroadPhase::Pai
 }
 
 void Contacts::Begin(const Contact& contact) {
+  contact.first->Link(*contact.second);
   if (!contact.isTrigger) {
     if (Separate(*contact.first, *contact.second, contact.touch)) notices_.push_back({Event::Collide, contact});
   } else if (++triggerCounts_[contact.objects] == 1 && !IsDueToLayerChange(contact)) {
@@ -100,12 +103,13 @@ void Contacts::Begin(const Contact& contact) {
   }
 }
 
-void Contacts::End(const Contact& contact) {
+void Contacts::End(Contact contact) {
+  contact.first->Unlink(*contact.second);
   if (!contact.isTrigger) return;
   const auto count = triggerCounts_.find(contact.objects);
   if (--count->second > 0) return;
   triggerCounts_.erase(count);
-  notices_.push_back({Event::Exit, contact});
+  notices_.push_back({Event::Exit, std::move(contact)});
 }
 
 bool Contacts::IsDueToLayerChange(const Contact& contact) const {
@@ -117,9 +121,9 @@ bool Contacts::IsDueToLayerChange(const Contact& contact) const {
 void Contacts::Tell(const Notice& notice, const Shape& hearer, const Shape& other, Vec3 normal) {
   if (!notice.contact.IsLive()) return;
   hearers_.clear();
-  CollectBehaviours(ObjectOf(hearer), hearers_);
+  CollectBehaviours(ObjectOf(hearer), hearer.Owner(), hearers_);
   const RigidBody* body = BodyOf(hearer);
-  if (body && &body->Object() != &ObjectOf(hearer)) CollectBehaviours(body->Object(), hearers_);
+  if (body && &body->Object() != &ObjectOf(hearer)) CollectBehaviours(body->Object(), hearer.Owner(), hearers_);
 
   // A behaviour that an earlier one removes is not freed before the frame ends.
   for (Behaviour* behaviour : hearers_) {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <map>
+#include <bit>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/broad_phase.h"
@@ -23,13 +24,20 @@ class Contacts {
   /// Only for look-ups: the objects may be gone.
   using ObjectPair = std::pair<const SceneObject*, const SceneObject*>;
 
+  struct HashObjects {
+    size_t operator()(const ObjectPair& objects) const noexcept {
+      const std::hash<const SceneObject*> hash;
+      return hash(objects.first) ^ std::rotl(hash(objects.second), 24);
+    }
+  };
+
   struct Contact {
     Key key;
     std::shared_ptr<Shape> first;
     std::shared_ptr<Shape> second;
     ObjectPair objects;
     bool isTrigger = false;
-    /// As the first shape feels it.
+    /// As the first shape felt it when it began.
     Touch touch;
 
     bool IsLive() const { return first->IsLive() && second->IsLive(); }
@@ -46,7 +54,7 @@ class Contacts {
   bool Renew(Contact& contact);
   std::vector<Contact> FindNew(std::span<const BroadPhase::Pair> pairs) const;
   void Begin(const Contact& contact);
-  void End(const Contact& contact);
+  void End(Contact contact);
   bool IsDueToLayerChange(const Contact& contact) const;
   void Tell(const Notice& notice, const Shape& hearer, const Shape& other, Vec3 normal);
 
@@ -54,7 +62,7 @@ class Contacts {
   BroadPhase broadPhase_;
   /// Sorted by key.
   std::vector<Contact> contacts_;
-  std::map<ObjectPair, int> triggerCounts_;
+  std::unordered_map<ObjectPair, int, HashObjects> triggerCounts_;
   std::vector<Notice> notices_;
   std::vector<Behaviour*> hearers_;
 };

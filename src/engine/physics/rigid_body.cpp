@@ -28,6 +28,15 @@ void RigidBody::SetKinematic(bool isKinematic) {
   if (isKinematic) Stop();
 }
 
+RigidBody* RigidBody::Carrying(const SceneObject& object) {
+  // Every contact asks this, and comparing classes is much quicker than casting.
+  for (const auto& component : object.Components()) {
+    if (&component->Class() == &kClassOfRigidBody) return static_cast<RigidBody*>(component.get());
+  }
+  const Ref<SceneObject> parent = object.Parent();
+  return parent ? Carrying(*parent) : nullptr;
+}
+
 void RigidBody::MoveAll(float seconds) {
   if (seconds > 0) bodies.ForEach([seconds](RigidBody& body) { body.Move(seconds); });
 }

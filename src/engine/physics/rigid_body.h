@@ -29,6 +29,8 @@ class RigidBody final : public Component {
   FIELDS(mass_, drag_, isKinematic_, freezeX_, freezeY_, freezeZ_)
 
   // For the physics step.
+  /// The nearest body at or above the object, if any.
+  static RigidBody* Carrying(const SceneObject& object);
   static void MoveAll(float seconds);
   static void ApplyAllForces();
   /// 0 for a body that nothing can push.

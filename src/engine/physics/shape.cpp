@@ -77,6 +77,22 @@ std::optional<Touch> Shape::Meet(const Shape& other) const {
   return Collide(geom_, other.geom_);
 }
 
+bool Shape::IsLinkedTo(const Shape& other) const {
+  // The wall is linked to a whole crowd, and each of the crowd to few.
+  if (other.links_.size() < links_.size()) return other.IsLinkedTo(*this);
+  return std::ranges::find(links_, &other) != links_.end();
+}
+
+void Shape::Link(Shape& other) {
+  links_.push_back(&other);
+  other.links_.push_back(this);
+}
+
+void Shape::Unlink(Shape& other) {
+  std::erase(links_, &other);
+  std::erase(other.links_, this);
+}
+
 bool Shape::Holds(Vec3 point) const {
   const int kind = dGeomGetClass(geom_.get());
   const auto depthAt = kind == dBoxClass      ? dGeomBoxPointDepth

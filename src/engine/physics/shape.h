@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/roster.h"
 #include "engine/physics/collider.h"
@@ -64,6 +65,11 @@ class Shape : public std::enable_shared_from_this<Shape> {
 
   std::optional<Touch> Meet(const Shape& other) const;
 
+  /// Two shapes are linked while there is a contact between them.
+  bool IsLinkedTo(const Shape& other) const;
+  void Link(Shape& other);
+  void Unlink(Shape& other);
+
  private:
   friend class RayProbe;
 
@@ -74,6 +80,7 @@ class Shape : public std::enable_shared_from_this<Shape> {
   std::uint64_t serial_;
   Geom geom_;
   Bounds enclosure_;
+  std::vector<const Shape*> links_;
   std::uint32_t poseVersion_ = 0;
   int layer_ = 0;
   std::optional<int> layerAtLastStep_;

@@ -57,6 +57,8 @@ class Decoder {
     codec_.reset(avcodec_alloc_context3(avcodec_find_decoder(stream_->codecpar->codec_id)));
     Check(avcodec_parameters_to_context(codec_.get(), stream_->codecpar), file_);
     codec_->pkt_timebase = stream_->time_base;
+    // libav trims too much off the end of a very short Vorbis stream, so `DecodeSound` does the trimming.
+    if (codec_->codec_id == AV_CODEC_ID_VORBIS) codec_->flags2 |= AV_CODEC_FLAG2_SKIP_MANUAL;
     Check(avcodec_open2(codec_.get(), nullptr, nullptr), file_);
   }
 
@@ -67,6 +69,7 @@ class Decoder {
     return result != AVERROR_EOF && Check(result, file_) == 0;
   }
 
+  double Seconds() const { return SecondsOf(*stream_); }
   const AVFrame& Frame() const { return *frame_; }
 
  private:
@@ -113,13 +116,15 @@ Info Probe(const std::filesystem::path& file) {
 
 std::vector<float> DecodeSound(const std::filesystem::path& file) {
   std::vector<float> samples;
-  for (Decoder decoder(file, AVMEDIA_TYPE_AUDIO); decoder.Advance();) {
+  Decoder decoder(file, AVMEDIA_TYPE_AUDIO);
+  while (decoder.Advance()) {
     const AVFrame& frame = decoder.Frame();
     if (frame.format != AV_SAMPLE_FMT_FLTP || frame.sample_rate != kSampleRate) {
       throw FileError("cannot play {}: it is not Vorbis or AAC at {} Hz", file.native(), kSampleRate);
     }
     AppendAsStereo(frame, samples);
   }
+  samples.resize(std::min<size_t>(samples.size(), std::lround(decoder.Seconds() * kSampleRate) * kChannels));
   return samples;
 }
 

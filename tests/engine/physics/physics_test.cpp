@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/callback.h"
 #include "engine/core/game_time.h"
 #include "engine/core/random.h"
 #include "engine/physics/rigid_body.h"
@@ -125,7 +126,7 @@ TEST_F(PhysicsTest, EntryIsToldOncePerOverlapHoweverItComesAbout) {
   };
   for (const auto& [name, act, expected] : steps) {
     act();
-    EXPECT_EQ(Heard(), expected) << name;
+    EXPECT_THAT(Heard(), testing::UnorderedElementsAreArray(expected)) << name;
   }
 }
 
@@ -296,7 +297,7 @@ TEST_F(PhysicsTest, RayReturnsEveryHitNearestFirst) {
   EXPECT_THAT(hit.point, IsNear(Vec3(0, 0, 8.5f)));
   EXPECT_THAT(hit.normal, IsNear(-kForward));
 
-  for (const Vec3 direction : {Vec3(), Vec3(NAN), Vec3(INFINITY), Vec3(1e30f)})
+  for (const Vec3& direction : {Vec3(), Vec3(NAN), Vec3(INFINITY), Vec3(1e30f)})
     EXPECT_FALSE(Physics::Raycast({}, direction));
   EXPECT_FALSE(Physics::Raycast(Vec3(NAN), kForward));
   EXPECT_FALSE(Physics::Raycast({}, kForward, -1));
