@@ -61,7 +61,7 @@ def json_output(path, source, value):
 
 
 def plan_documents(content):
-    for file in (content / "palette.json", content / "settings.json", content / "text_styles.json"):
+    for file in (content / f"{name}.json" for name in ("palette", "physics", "settings", "text_styles")):
         if file.exists():
             yield json_output(file.name, file, load(file, records.parse_json))
     for folder, target in DOCUMENTS.items():

@@ -50,6 +50,7 @@ void VideoPlayer::Play() {
   if (!clip_) return Fail("there is no clip to play");
   if (!IsRunning()) return Fail("the video player is not running");
   ShowFrame(0);
+  if (screen_) screen_->sprite = Sprite::FromTexture(Picture());
   voice_ = clip_->sound ? Voice(*clip_->sound, volume_) : Voice();
   start_ = Time::RealNow();
   isPlaying_ = true;

@@ -7,6 +7,8 @@
 #include "engine/core/callback.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/references.h"
+#include "engine/ui/image.h"
 #include "engine/video/video_clip.h"
 
 /// Plays a clip with its sound, in real time whatever the time scale, and stops when it stops running. Its time and
@@ -37,7 +39,7 @@ class VideoPlayer final : public Behaviour {
   /// With the reason. The player has stopped.
   CallbackList<std::string_view> onFailed;
 
-  FIELDS(clip_, volume_)
+  FIELDS(clip_, volume_, screen_)
 
  private:
   struct Reel;
@@ -50,6 +52,8 @@ class VideoPlayer final : public Behaviour {
 
   Asset<VideoClip> clip_;
   float volume_ = 1;
+  /// Is given the picture by `Play`.
+  Ref<Image> screen_;
   bool isPlaying_ = false;
   double start_ = 0;
   Voice voice_;

@@ -16,13 +16,13 @@ class VideoPlayerTest : public EngineTest {
   void SetUp() override { MakePlayer(); }
 
   void MakePlayer() {
-    player = SceneObject::Create("Video")->Add<VideoPlayer>();
+    player = Build(R"({"Image": {}, "VideoPlayer": {"screen": "."}})").Get<VideoPlayer>();
     player->onFinished.Add([this] { ++ends; });
     player->onFailed.Add([this] { ++failures; });
   }
 
   std::string CornerColor() const {
-    const Pixels pixels = player->Picture()->Read();
+    const Pixels pixels = player->Object().Require<Image>().sprite->texture->Read();
     const std::uint8_t* corner = pixels.At(pixels.width - 1, pixels.height - 1);
     return corner[3] < 255 ? "clear" : corner[0] > 200 ? "red" : corner[2] > 200 ? "blue" : "other";
   }
