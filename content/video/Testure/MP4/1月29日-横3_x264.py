@@ -8,12 +8,13 @@ def frame(time):
     time = min(time, STILL)
     back, march = ease(time, 0.6, NAME), 1 - ease(time, -1.5, NAME)
     zoom, stride = 2.2 - 1.2 * back, (STILL - time) * 6 * np.pi
+    logo = f'<include href="Testure/title/logo.svg" transform="translate(540 340) scale({pop(time, NAME - 0.15):.3f})"/>'
     return screen(f"""
       <include href="Testure/title/backdrop.svg" transform="translate(0 {1920 * (1 - zoom):.1f}) scale({zoom:.4f})"
                turn="{(time - STILL) * 60:.1f}" away="{march * 220:.1f}" step="{np.sin(stride) * 24:.1f}"
                key="{0.6 + 0.4 * np.cos(stride / 2):.2f}"
                lamp="mix(var(--night), var(--ember-light), {ease(time, BELL, BELL + 0.4):.2f})"/>
-      <include href="Testure/title/logo.svg" transform="translate(540 340) scale({pop(time, NAME - 0.15):.3f})"/>
+      {logo if time > NAME - 0.15 else ""}
       <rect width="1080" height="1920" fill="var(--black)" opacity="{1 - ease(time, 0, 0.6):.2f}"/>""")
 
 
