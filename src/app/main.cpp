@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/game.h"
+#include "engine/audio/audio_device.h"
 #include "engine/core/errors.h"
 #include "engine/device/application.h"
 #include "engine/device/window.h"
@@ -21,6 +22,7 @@ int Play(const EngineOptions& options) {
   // there, a second Ctrl-C does not cut the last saves short.
   std::optional<Engine> engine(std::in_place, options);
   Window window("城墙守望", "Testure/icon");
+  const AudioDevice audio;
   StartGame();
   window.Run(*engine);
   engine.reset();

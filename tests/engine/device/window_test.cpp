@@ -1,6 +1,7 @@
 #include "engine/device/window.h"
 
 #include <SDL.h>
+#include <sanitizer/lsan_interface.h>
 
 #include <csignal>
 
@@ -46,6 +47,7 @@ class Visitor final : public Behaviour {
  private:
   void OnFirstFrame() override { StartRoutine(Visit()); }
   void OnFocus(bool hasFocus) override { hasFocus_ = hasFocus; }
+  void OnPause(bool isPaused) override { noticed.push_back(isPaused ? "pause" : "resume"); }
   void OnFrame() override {
     if (Input::WasKeyPressed("Space")) noticed.push_back("space");
     if (std::chrono::steady_clock::now() > deadline_) Application::Fail("the window stopped answering");
@@ -60,6 +62,11 @@ class Visitor final : public Behaviour {
     while (noticed.size() < 1) co_await NextFrame();
     EXPECT_EQ(std::system("xdotool key space"), 0);
     while (noticed.size() < 2) co_await NextFrame();
+    // There is no window manager to do this.
+    for (const Uint8 change : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED}) {
+      SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = change}};
+      SDL_PushEvent(&event);
+    }
     std::raise(SIGTERM);
   }
 
@@ -71,14 +78,22 @@ using WindowTest = EngineTest;
 
 TEST_F(WindowTest, TakesARealClickAndKeyAfterAResizeAndEndsOnASignal) {
   if (SDL_WasInit(SDL_INIT_VIDEO)) GTEST_SKIP() << "needs a process of its own, which ctest gives it";
+#if __has_feature(address_sanitizer)
+  // D-Bus and the graphics driver never free some of what they set up.
+  const __lsan::ScopedDisabler notOurs;
+#endif
   const VirtualDisplay display;
   Build(R"({"components": {"Canvas": {}}, "children": [{"components": {
             "UiRect": {"anchor": [0, 0, 0, 0], "pivot": 0.5, "at": [200, 1600], "size": 40},
             "Image": {}, "Button": {}}}]})");
   const Ref<Visitor> visitor = SceneObject::Create("Visitor")->Add<Visitor>();
-  Window("Probe", "Render/corners").Run(*engine);
-  EXPECT_THAT(visitor->noticed, testing::ElementsAre("click", "space"));
+  Window window("Probe", "Render/corners");
+  window.Run(*engine);
+  EXPECT_THAT(visitor->noticed, testing::ElementsAre("click", "space", "pause", "resume"));
   EXPECT_EQ(Application::Failure(), std::nullopt);
+
+  std::raise(SIGINT);
+  window.ShowMessage("存档已损坏");
 }
 
 }  // namespace
