@@ -251,7 +251,7 @@ class WorkbookCodec {
       cell.text = ReadText(Child(node, "is"));
     } else {
       cell.type = type.empty() ? "n" : type;
-      cell.value = Child(node, "v").text().get();
+      cell.value = Unescape(Child(node, "v").text().get());
       cell.text = Show(cell.type, cell.value);
     }
     return cell;
@@ -261,7 +261,7 @@ class WorkbookCodec {
     if (value.empty()) return "";
     if (type == "n") return ShowNumber(Trim(value));
     if (type == "b") return Trim(value) == "0" ? "FALSE" : "TRUE";
-    if (type != "s") return Unescape(value);
+    if (type != "s") return std::string(value);
     const size_t index = TryParseInt(value).value_or(-1);
     if (index >= sharedTexts_.size()) throw DataError("its shared text is missing");
     return sharedTexts_[index];
@@ -277,7 +277,7 @@ class WorkbookCodec {
     node.append_attribute("t") = cell.type.empty() ? "inlineStr" : cell.type.c_str();
     if (!cell.style.empty()) node.append_attribute("s") = cell.style.c_str();
     if (!cell.formula.empty()) node.append_buffer(cell.formula.data(), cell.formula.size());
-    if (!cell.value.empty()) AddChild(node, "v").text() = cell.value.c_str();
+    if (!cell.value.empty()) AddChild(node, "v").text() = Escape(cell.value).c_str();
     if (!cell.type.empty()) return;
     Node text = AddChild(AddChild(node, "is"), "t");
     text.append_attribute("xml:space") = "preserve";

@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <memory>
+#include <mutex>
 
 #include "engine/core/errors.h"
 
@@ -10,6 +11,9 @@ namespace ZipArchive {
 namespace {
 
 constexpr zip_uint32_t kFastestCompression = 1;
+
+/// libzip converts dates through the C library's time zone, whose own lock ThreadSanitizer cannot see.
+std::mutex libraryMutex;
 
 using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
@@ -62,6 +66,7 @@ void AddEntry(zip_t* archive, const std::string& name, std::string_view bytes) {
 }  // namespace
 
 Entries Unpack(std::string_view bytes, size_t maxBytes) {
+  const std::scoped_lock lock(libraryMutex);
   const Archive archive = Open(MakeSource(bytes), ZIP_RDONLY);
   Entries entries;
   for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index) {
@@ -74,6 +79,7 @@ Entries Unpack(std::string_view bytes, size_t maxBytes) {
 }
 
 std::string Pack(const Entries& entries) {
+  const std::scoped_lock lock(libraryMutex);
   const Source packed = MakeSource({});
   Archive archive = Open(packed, ZIP_TRUNCATE);
   for (const auto& [name, bytes] : entries) AddEntry(archive.get(), name, bytes);
