@@ -3,6 +3,8 @@
 #include <mutex>
 #include <random>
 
+#include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
 #include "engine/core/game_time.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -71,6 +73,7 @@ Engine::~Engine() {
   Scenes::Clear();
   Background::Finish();
   TaskFrame::DestroyAll();
+  Tween::Clear();
   Scenes::Clear();
   Ui::Reset();
   for (const auto& forget : TakeForgetters()) forget();
@@ -99,6 +102,8 @@ void Engine::RunFrame() {
   Behaviour::RunFirstFrames();
   Behaviour::RunFrames();
   Wait::WakeDue(WakePhase::Routines);
+  Tween::StepAll();
+  Animator::StepAll();
 
   Wait::WakeDue(WakePhase::EndOfFrame);
   SceneObject::DestroyDoomed();

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/controller.h"
 #include "engine/core/roster.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
@@ -13,8 +14,6 @@
 
 class Animator;
 class ClipBinding;
-struct AnimationController;
-struct AnimationState;
 
 /// A script that a controller's state names. Register it with `REGISTER_CLASS`: each animator attaches one of its own
 /// to its object, so `Object()` is the animated object. It is no `Behaviour`, and stays when a pool strips the scripts.
@@ -32,9 +31,6 @@ class StateBehaviour : public Component {
 /// the same and forgets triggers and bools, so a pooled object comes back clean, in the first state.
 class Animator : public Component {
  public:
-  Animator();
-  ~Animator() override;
-
   /// A trigger stays set until a transition uses it. Unknown names are ignored, and so is any on an inactive object.
   void SetTrigger(std::string_view name) { SetBool(name, true); }
   void SetBool(std::string_view name, bool value);
@@ -43,6 +39,7 @@ class Animator : public Component {
   /// Empty until the first animation step after its activation.
   std::string_view StateName() const;
 
+  /// Not to be replaced while it runs.
   Asset<AnimationController> controller;
   /// Put before the controller's sprite names, so that objects which differ only in their pictures can share one.
   std::string sprites;
@@ -64,17 +61,19 @@ class Animator : public Component {
   void LeaveFrame() final { seat_.Leave(); }
 
   void Step(float seconds);
+  void Advance(float seconds);
   const AnimationState* TakeTransition();
-  // These yield false when a script has rewound or deactivated the animator meanwhile.
+  // These yield false when a script has rewound, deactivated or removed the animator meanwhile.
   bool Enter(const AnimationState& state);
   bool Leave();
-  bool Advance(float seconds);
+  bool Show();
   bool Notify(const AnimationState& state, void (StateBehaviour::*notice)(Animator&));
   bool RaiseDueEvents();
+  void Raise(const std::string& method);
 
   const AnimationState* state_ = nullptr;
   const AnimationState* opening_ = nullptr;
-  std::unique_ptr<ClipBinding> binding_;
+  std::shared_ptr<ClipBinding> binding_;
   float time_ = 0;
   size_t nextEvent_ = 0;
   bool isHolding_ = false;

@@ -1,0 +1,158 @@
+#include "engine/animation/animator.h"
+
+#include "engine/animation/clip_binding.h"
+#include "engine/core/game_time.h"
+
+REGISTER_CLASS(Animator);
+REGISTER_CLASS(SkeletonPlayer);
+
+namespace {
+
+/// Keeps rounding from making a whole number of frames one frame longer.
+constexpr float kSlack = 1e-4f;
+
+Roster<Animator> running;
+
+StateBehaviour& BehaviourOf(SceneObject& object, const std::string& className) {
+  Ref<Component> component = object.GetByClassName(className);
+  if (!component) component = object.Add(Classes::Require(className));
+  if (const auto behaviour = component.As<StateBehaviour>()) return *behaviour;
+  throw DataError("{} is no state behaviour", className);
+}
+
+}  // namespace
+
+void Animator::SetBool(std::string_view name, bool value) {
+  if (!controller || !Object().IsActive()) return;
+  const std::uint32_t bit = controller->ParameterBit(name);
+  parameters_ = value ? parameters_ | bit : parameters_ & ~bit;
+}
+
+bool Animator::GetBool(std::string_view name) const {
+  return controller && (parameters_ & controller->ParameterBit(name)) != 0;
+}
+
+std::string_view Animator::StateName() const { return state_ ? state_->name : std::string_view(); }
+
+void Animator::StepAll() {
+  const float seconds = Time::Delta();
+  running.ForEach([seconds](Animator& animator) { animator.Guarded([&] { animator.Step(seconds); }); });
+}
+
+const AnimationState* Animator::TakeSuccessor(const AnimationState& ended) { return ended.next; }
+
+void Animator::Rewind(const AnimationState* state) {
+  ++rewinds_;
+  state_ = nullptr;
+  opening_ = state;
+  parameters_ = 0;
+  if (const auto binding = std::exchange(binding_, nullptr)) binding->Restore();
+}
+
+void Animator::JoinFrame() { running.Add(*this, seat_); }
+
+void Animator::Step(float seconds) {
+  if (!controller) return;
+  if (!state_ && !Enter(opening_ ? *opening_ : controller->states.front())) return;
+  if (seconds <= 0) return;
+  if (const AnimationState* target = TakeTransition(); target && !(Leave() && Enter(*target))) return;
+  Advance(seconds * std::max(speed, 0.0f) * state_->speed);
+}
+
+void Animator::Advance(float seconds) {
+  time_ += seconds;
+  if (!isHolding_ && !(Show() && RaiseDueEvents())) return;
+  if (time_ + kSlack < state_->seconds) return;
+
+  const AnimationState* next = TakeSuccessor(*state_);
+  isHolding_ = !next;
+  if (next == state_) {
+    time_ = std::clamp(time_ - state_->seconds, 0.0f, state_->seconds);
+    nextEvent_ = 0;
+  } else if (next && Leave()) {
+    Enter(*next);
+  }
+}
+
+const AnimationState* Animator::TakeTransition() {
+  for (const AnimationTransition& transition : state_->transitions) {
+    if (((parameters_ & transition.parameter) != 0) != transition.wanted) continue;
+    if (transition.isTrigger) parameters_ &= ~transition.parameter;
+    return transition.target;
+  }
+  return nullptr;
+}
+
+bool Animator::Enter(const AnimationState& state) {
+  state_ = &state;
+  time_ = 0;
+  nextEvent_ = 0;
+  isHolding_ = false;
+  if (!Notify(state, &StateBehaviour::OnStateEnter)) return false;
+  // A clip that does not fit its object is one fault, and still takes its time.
+  Guarded([&] { binding_ = std::make_shared<ClipBinding>(state, Object(), sprites); });
+  return Show();
+}
+
+bool Animator::Leave() {
+  const std::uint32_t rewinds = rewinds_;
+  const AnimationState& state = *state_;
+  if (const auto binding = std::exchange(binding_, nullptr)) binding->Restore();
+  return rewinds == rewinds_ && Notify(state, &StateBehaviour::OnStateExit);
+}
+
+bool Animator::Show() {
+  const std::uint32_t rewinds = rewinds_;
+  if (const auto binding = binding_) binding->Show(time_ + kSlack >= state_->seconds ? state_->seconds : time_);
+  return rewinds == rewinds_;
+}
+
+bool Animator::Notify(const AnimationState& state, void (StateBehaviour::*notice)(Animator&)) {
+  const std::uint32_t rewinds = rewinds_;
+  for (const std::string& className : state.behaviours) {
+    Guarded([&] { (BehaviourOf(Object(), className).*notice)(*this); });
+    if (rewinds != rewinds_) return false;
+  }
+  return true;
+}
+
+bool Animator::RaiseDueEvents() {
+  const std::uint32_t rewinds = rewinds_;
+  while (nextEvent_ < state_->events.size() && state_->events[nextEvent_].time <= time_ + kSlack) {
+    Guarded([this] { Raise(state_->events[nextEvent_++].method); });
+    if (rewinds != rewinds_) return false;
+  }
+  return true;
+}
+
+void Animator::Raise(const std::string& method) {
+  auto receivers = Object().GetAll<Component>();
+  std::erase_if(receivers, [&](const Ref<Component>& component) { return !component->Class().HasMethod(method); });
+  if (receivers.empty()) throw DataError("nothing receives the animation event \"{}\"", method);
+  for (const Ref<Component>& receiver : receivers) {
+    if (receiver) receiver->Guarded([&] { receiver->Class().Invoke(*receiver, method); });
+  }
+}
+
+void SkeletonPlayer::Reset() {
+  queue_.clear();
+  Rewind();
+}
+
+void SkeletonPlayer::SetClip(std::string_view name, bool loop) {
+  Reset();
+  QueueClip(name, loop);
+}
+
+void SkeletonPlayer::QueueClip(std::string_view name, bool loop) {
+  if (!controller) throw DataError("{} has no clips", Object().Path());
+  queue_.push_back({&controller->State(name), loop});
+  if (queue_.size() == 1) Rewind(queue_.front().clip);
+}
+
+const AnimationState* SkeletonPlayer::TakeSuccessor(const AnimationState& ended) {
+  if (queue_.empty()) return ended.next;
+  if (queue_.size() == 1) return queue_.front().loop ? &ended : nullptr;
+  queue_.erase(queue_.begin());
+  return queue_.front().clip;
+}

@@ -1,0 +1,361 @@
+#include "engine/animation/tween.h"
+
+#include <algorithm>
+
+#include "engine/animation/paint.h"
+#include "engine/core/game_time.h"
+#include "engine/ui/text.h"
+
+namespace {
+
+/// Keeps rounding from making a whole number of frames one frame longer.
+constexpr double kSlack = 1e-5;
+
+/// Exact at both ends.
+template <class T>
+T Mix(T from, T to, float share) {
+  return from * (1 - share) + to * share;
+}
+
+Quat Mix(Quat from, Quat to, float share) { return glm::slerp(from, to, share); }
+
+Color Mix(Color from, Color to, float share) {
+  return {Mix(from.r, to.r, share), Mix(from.g, to.g, share), Mix(from.b, to.b, share), Mix(from.a, to.a, share)};
+}
+
+template <class T, class Get, class Set>
+auto Change(Get get, Set set, T to) {
+  return [=] { return [=, from = get()](float share) { set(Mix(from, to, share)); }; };
+}
+
+// A tween never runs once its target is gone, so these may hold it by pointer.
+
+template <class Target, class Get, class Set, class T>
+auto ChangeOf(Target& target, Get get, Set set, T to) {
+  return Change(std::bind_front(get, &target), std::bind_front(set, &target), to);
+}
+
+/// Leaves the other axes to whatever else moves them.
+template <class Target, class Get, class Set>
+auto ChangeOfAxis(Target& target, Get get, Set set, Axis axis, float to) {
+  const int index = static_cast<int>(axis);
+  const auto setAxis = [=, target = &target](float value) {
+    auto vector = (target->*get)();
+    vector[index] = value;
+    (target->*set)(vector);
+  };
+  return Change([=, target = &target] { return (target->*get)()[index]; }, setAxis, to);
+}
+
+}  // namespace
+
+/// A tween's state. One that stands in a sequence is played by that, and not by the frame.
+class Tween::Run {
+ public:
+  static inline std::vector<std::shared_ptr<Run>> all;
+
+  Run(SceneObject& object, float seconds, Begin begin)
+      : object(object), seconds(std::max(seconds, 0.0f)), begin_(std::move(begin)) {}
+
+  bool IsRunning() const {
+    return state_ == State::Running && object && std::ranges::none_of(tokens, &CancelToken::IsCancelled);
+  }
+  double Length() const { return delay + double{seconds} * loops; }
+
+  void Step() {
+    const double delta = usesRealTime ? 1.0 / Time::kFramesPerSecond : Time::Delta();
+    if (!IsRunning()) return End(State::Killed);
+    if (delta <= 0 || isNested_) return;
+    try {
+      if (Seek(elapsed_ += delta)) Complete();
+    } catch (...) {
+      Faults::Report("a tween", std::current_exception());
+      Kill();
+    }
+  }
+
+  void Kill() { End(State::Killed); }
+  bool IsSpent() const { return isNested_ || state_ != State::Running; }
+
+  void Insert(double start, const std::shared_ptr<Run>& part) {
+    if (part->loops == kForever) throw Error("a tween in a sequence cannot loop for ever");
+    part->isNested_ = true;
+    parts_.push_back({start, part});
+    lastStart = start;
+    seconds = std::max(seconds, static_cast<float>(start + part->Length()));
+  }
+
+  Task<> Finished() {
+    if (!completion_) completion_.emplace();
+    TellWaiters();
+    return completion_->GetTask();
+  }
+
+  /// Drops the callbacks, which may hold handles to this very tween.
+  void Release() {
+    if (isNested_) return;
+    onComplete.Clear();
+    begin_ = nullptr;
+    show_ = nullptr;
+    for (const Part& part : std::exchange(parts_, {})) {
+      part.run->isNested_ = false;
+      part.run->Release();
+    }
+  }
+
+  Ref<SceneObject> object;
+  float seconds;
+  float delay = 0;
+  Ease ease = Ease::OutQuad;
+  int loops = 1;
+  LoopStyle loopStyle = LoopStyle::Restart;
+  bool usesRealTime = false;
+  std::vector<CancelToken> tokens;
+  CallbackList<> onComplete;
+  /// Where a sequence's latest part starts.
+  double lastStart = 0;
+
+ private:
+  enum class State { Running, Completed, Killed };
+
+  struct Part {
+    double start;
+    std::shared_ptr<Run> run;
+    bool isDone = false;
+  };
+
+  /// Shows the moment `time` after its start, and yields whether that is its end.
+  bool Seek(double time) {
+    const double played = time - delay;
+    if (played + kSlack < 0) return false;
+    const bool isOver = loops != kForever && time + kSlack >= Length();
+    const int round = isOver ? loops - 1 : seconds > 0 ? static_cast<int>((played + kSlack) / seconds) : 0;
+    if (round != round_) StartRound(round);
+    Show(isOver ? seconds : played - double{seconds} * round);
+    return isOver;
+  }
+
+  void StartRound(int round) {
+    ShowParts(seconds);
+    Rewind();
+    round_ = round;
+  }
+
+  void Rewind() {
+    round_ = 0;
+    for (Part& part : parts_) {
+      part.isDone = false;
+      part.run->Rewind();
+    }
+  }
+
+  void Show(double time) {
+    if (!begin_) return ShowParts(time);
+    if (!show_) show_ = begin_();
+    const float progress = seconds > 0 ? static_cast<float>(time / seconds) : 1;
+    const bool isGoingBack = loopStyle == LoopStyle::BackAndForth && round_ % 2 == 1;
+    show_(Eased(ease, isGoingBack ? 1 - progress : progress));
+  }
+
+  void ShowParts(double time) {
+    // By index: a callback may add to the sequence.
+    for (size_t i = 0; i < parts_.size() && IsRunning(); ++i) {
+      const Part part = parts_[i];
+      if (part.isDone || !part.run->IsRunning() || !part.run->Seek(time - part.start)) continue;
+      parts_[i].isDone = true;
+      if (part.run->IsRunning()) part.run->onComplete.Run();
+    }
+  }
+
+  void Complete() {
+    if (!IsRunning()) return Kill();
+    state_ = State::Completed;
+    Faults::Guard("a tween's callback", [this] { onComplete.Run(); });
+    Settle();
+  }
+
+  void End(State state) {
+    if (state_ != State::Running) return;
+    state_ = state;
+    Settle();
+  }
+
+  void Settle() {
+    for (const Part& part : parts_) part.run->End(state_);
+    TellWaiters();
+  }
+
+  void TellWaiters() const {
+    if (!completion_ || state_ == State::Running) return;
+    state_ == State::Completed ? completion_->Succeed() : completion_->Cancel();
+  }
+
+  /// Null for a sequence or a delay.
+  Begin begin_;
+  std::function<void(float)> show_;
+  std::vector<Part> parts_;
+  std::optional<Completion<>> completion_;
+  State state_ = State::Running;
+  double elapsed_ = 0;
+  int round_ = 0;
+  bool isNested_ = false;
+};
+
+Tween::Tween(SceneObject& object, float seconds, Begin begin)
+    : run_(Run::all.emplace_back(std::make_shared<Run>(object, seconds, std::move(begin)))) {}
+
+Tween Tween::Move(SceneObject& object, Vec3 to, float seconds) {
+  return {object, seconds, ChangeOf(object, &Transform::Position, &Transform::SetPosition, to)};
+}
+
+Tween Tween::Move(SceneObject& object, Axis axis, float to, float seconds) {
+  return {object, seconds, ChangeOfAxis(object, &Transform::Position, &Transform::SetPosition, axis, to)};
+}
+
+Tween Tween::MoveLocal(SceneObject& object, Vec3 to, float seconds) {
+  return {object, seconds, ChangeOf(object, &Transform::LocalPosition, &Transform::SetLocalPosition, to)};
+}
+
+Tween Tween::MoveLocal(SceneObject& object, Axis axis, float to, float seconds) {
+  return {object, seconds, ChangeOfAxis(object, &Transform::LocalPosition, &Transform::SetLocalPosition, axis, to)};
+}
+
+Tween Tween::MoveAnchored(UiRect& rect, Vec2 to, float seconds) {
+  const auto change = ChangeOf(rect, &UiRect::AnchoredPosition, &UiRect::SetAnchoredPosition, to);
+  return Tween(rect.Object(), seconds, change).EndWith(rect);
+}
+
+Tween Tween::MoveAnchored(UiRect& rect, Axis axis, float to, float seconds) {
+  if (axis == Axis::Z) throw Error("an anchored position has no z");
+  const auto change = ChangeOfAxis(rect, &UiRect::AnchoredPosition, &UiRect::SetAnchoredPosition, axis, to);
+  return Tween(rect.Object(), seconds, change).EndWith(rect);
+}
+
+Tween Tween::Rotate(SceneObject& object, Vec3 eulerAngles, float seconds) {
+  return {object, seconds, ChangeOf(object, &Transform::Rotation, &Transform::SetRotation, FromEuler(eulerAngles))};
+}
+
+Tween Tween::RotateBy(SceneObject& object, Vec3 eulerAngles, float seconds) {
+  return {object, seconds, [=, target = &object] {
+            return [=, from = target->LocalRotation()](float share) {
+              target->SetLocalRotation(from * FromEuler(eulerAngles * share));
+            };
+          }};
+}
+
+Tween Tween::Scale(SceneObject& object, Vec3 to, float seconds) {
+  return {object, seconds, ChangeOf(object, &Transform::LocalScale, &Transform::SetLocalScale, to)};
+}
+
+Tween Tween::Fade(Component& visual, float to, float seconds) {
+  const Paint paint(visual);
+  const auto change = Change([paint] { return paint.Get().a; }, std::bind_front(&Paint::SetOpacity, paint), to);
+  return Tween(visual.Object(), seconds, change).EndWith(visual);
+}
+
+Tween Tween::Tint(Component& visual, Color to, float seconds) {
+  const Paint paint(visual);
+  const auto change = Change(std::bind_front(&Paint::Get, paint), std::bind_front(&Paint::Set, paint), to);
+  return Tween(visual.Object(), seconds, change).EndWith(visual);
+}
+
+Tween Tween::Type(Text& text, std::string content, float seconds) {
+  const std::u32string characters = DecodeUtf8(content);
+  const auto show = [characters, target = &text](float count) {
+    target->SetText(EncodeUtf8(characters.substr(0, static_cast<size_t>(count))));
+  };
+  return Value(text.Object(), 0, static_cast<float>(characters.size()), seconds, show)
+      .SetEase(Ease::Linear)
+      .EndWith(text);
+}
+
+Tween Tween::Value(SceneObject& owner, float from, float to, float seconds, Callback<float> set) {
+  return {owner, seconds, Change([from] { return from; }, std::move(set), to)};
+}
+
+Tween Tween::Sequence(SceneObject& owner) { return {owner, 0, nullptr}; }
+
+Tween Tween::Append(const Tween& tween) const {
+  if (IsRunning() && tween.IsRunning()) run_->Insert(run_->seconds, tween.run_);
+  return *this;
+}
+
+Tween Tween::Join(const Tween& tween) const {
+  if (IsRunning() && tween.IsRunning()) run_->Insert(run_->lastStart, tween.run_);
+  return *this;
+}
+
+Tween Tween::AppendDelay(float seconds) const {
+  return IsRunning() ? Append(Tween(*run_->object, seconds, nullptr)) : *this;
+}
+
+Tween Tween::AppendCall(Callback<> call) const {
+  return IsRunning() ? Append(Sequence(*run_->object).OnComplete(std::move(call))) : *this;
+}
+
+Tween Tween::SetEase(Ease ease) const {
+  if (run_) run_->ease = ease;
+  return *this;
+}
+
+Tween Tween::SetDelay(float seconds) const {
+  if (run_) run_->delay = seconds;
+  return *this;
+}
+
+Tween Tween::SetLoops(int count, LoopStyle style) const {
+  if (!run_) return *this;
+  run_->loops = count == kForever ? count : std::max(count, 1);
+  run_->loopStyle = style;
+  return *this;
+}
+
+Tween Tween::UseRealTime() const {
+  if (run_) run_->usesRealTime = true;
+  return *this;
+}
+
+Tween Tween::EndWith(CancelToken token) const {
+  if (run_) run_->tokens.push_back(std::move(token));
+  return *this;
+}
+
+Tween Tween::OnComplete(Callback<> callback) const {
+  if (IsRunning()) run_->onComplete.Add(std::move(callback));
+  return *this;
+}
+
+bool Tween::IsRunning() const { return run_ && run_->IsRunning(); }
+
+void Tween::Kill() const {
+  // A copy: this handle may belong to a coroutine that ends with the tween.
+  if (const auto run = run_) run->Kill();
+}
+
+void Tween::KillAll(const SceneObject& object) {
+  for (size_t i = 0, count = Run::all.size(); i < count; ++i) {
+    if (Run::all[i]->object.Get() == &object) Run::all[i]->Kill();
+  }
+}
+
+Task<> Tween::Finished() const {
+  if (run_) return run_->Finished();
+  const Completion<> over;
+  over.Succeed();
+  return over.GetTask();
+}
+
+void Tween::StepAll() {
+  for (size_t i = 0, count = Run::all.size(); i < count; ++i) Run::all[i]->Step();
+  std::erase_if(Run::all, [](const auto& run) {
+    if (run->IsSpent()) run->Release();
+    return run->IsSpent();
+  });
+}
+
+void Tween::Clear() {
+  for (const auto& run : std::exchange(Run::all, {})) {
+    run->Kill();
+    run->Release();
+  }
+}
