@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/audio/audio_source.h"
+#include "framework/component_singletons.h"
+
+/// Plays sound effects by name on a fixed number of channels. A sound that finds them all busy is dropped, which keeps
+/// a crowded battle from turning into noise.
+class AudioManager : public MonoSingleton<AudioManager> {
+ public:
+  /// An unknown name plays nothing. A sound that would start during a pause stops every channel instead.
+  void PlaySound(std::string_view clipName, float volume);
+  void StopAllVoice();
+  /// Empty when all are playing.
+  Ref<AudioSource> GetFreeAudioChannel() const;
+
+  int maxAudioChannels = 8;
+  /// Every sound effect of the game.
+  std::vector<Asset<AudioClip>> audioClip;
+  FIELDS(maxAudioChannels, audioClip)
+
+ private:
+  void OnCreate() override;
+
+  StringMap<Asset<AudioClip>> audioClipDic_;
+  std::vector<Ref<AudioSource>> audioChannels_;
+};
