@@ -4,6 +4,16 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 
+/// For a component's `OnEnable`: calls the method or lambda on each click until the component is disabled or removed.
+template <class Owner, class Target>
+void ClickWhileEnabled(Button& button, Owner* component, Target target) {
+  const Callback<> callback(component, target);
+  button.onClick.Add(callback);
+  component->AtDisable([button = Ref<Button>(button), callback] {
+    if (button) button->onClick.Remove(callback);
+  });
+}
+
 /// The base of a pop-up's controller. It indexes the objects below it by name when it is created, so that a controller
 /// does not depend on how its template nests them. The first object of a name wins, and a later one is left out with
 /// its whole subtree. A name or component that is not there gives an empty `Ref`, or does nothing.

@@ -7,8 +7,9 @@
 /// What differs from one distribution of the game to the next: settings.json in the asset folder.
 struct Settings {
   std::string httpAddress;
+  std::string bundleHost;
 
-  FIELDS(httpAddress)
+  FIELDS(httpAddress, bundleHost)
 
   /// Without the file, every setting is empty.
   static Settings Load();

@@ -1,0 +1,32 @@
+#include "app/audio.h"
+
+#include "config/global_base_data.h"
+#include "engine/ui/ui.h"
+#include "framework/events/lobby_events.h"
+
+REGISTER_CLASS(Audio);
+
+void Audio::OnEnable() {
+  EventCenter::ListenWhileEnabled<ShowBattleUIEvent>(this, &Audio::OnShowBattleUI);
+  EventCenter::ListenWhileEnabled<ControllerVideo>(this, [this] { SetMusic(backUI); });
+  PlayMusic(backUI);
+  audioSource_ = Object().Require<AudioSource>();
+  Ui::OnAnyClick().Add({this, &Audio::PlayClick});
+  AtDisable([this] { Ui::OnAnyClick().Remove({this, &Audio::PlayClick}); });
+}
+
+void Audio::SetMusic(const Asset<AudioClip>& music) {
+  backAudioSource->SetVolume(GlobalBaseData::BackMusic);
+  backAudioSource->SetClip(music);
+}
+
+void Audio::PlayMusic(const Asset<AudioClip>& music) {
+  SetMusic(music);
+  backAudioSource->Play();
+}
+
+void Audio::PlayClick() {
+  audioSource_->SetClip(btnAudioSource);
+  audioSource_->SetVolume(GlobalBaseData::Music);
+  audioSource_->Play();
+}
