@@ -1,7 +1,7 @@
 #include "app/login_ui.h"
 
 #include "app/global_scene_data.h"
-#include "config/global_base_data.h"
+#include "framework/audio_manager.h"
 #include "engine/core/log.h"
 #include "engine/device/http.h"
 #include "engine/device/input.h"

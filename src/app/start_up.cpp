@@ -8,6 +8,7 @@
 #include "engine/device/permissions.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
+#include "framework/audio_manager.h"
 #include "framework/dispatchers.h"
 #include "framework/screen_components.h"
 #include "framework/scripts_factory.h"

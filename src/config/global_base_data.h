@@ -7,6 +7,7 @@
 
 #include "engine/core/ordered_map.h"
 #include "engine/scene/scene_object.h"
+#include "engine/storage/preferences.h"
 
 /// Values of the player and of the screens that last as long as the process, and the red-dot notices that wait to be
 /// shown. Nothing here is saved by itself.
@@ -61,5 +62,11 @@ namespace GlobalData {
 
 /// The deployed assistants' ids, each with its team place. The team screen loads and saves it.
 inline OrderedMap<int, int> AssistantArray;
+
+/// Reads the commander's experience and level, at start-up and at the start of a battle.
+inline void InitPlayerData() {
+  GlobalBaseData::RoleExp = Preferences::GetInt("RoleExp", GlobalBaseData::RoleExp);
+  GlobalBaseData::RoleLevel = Preferences::GetInt("RoleLevel", 1);
+}
 
 }  // namespace GlobalData

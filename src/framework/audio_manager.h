@@ -3,6 +3,14 @@
 #include "engine/audio/audio_source.h"
 #include "framework/component_singletons.h"
 
+namespace GlobalBaseData {
+
+/// The player's volumes, from 0 to 1: of the music, and of clicks and sound effects.
+inline float BackMusic = 0;
+inline float Music = 0;
+
+}  // namespace GlobalBaseData
+
 /// Plays sound effects by name on a fixed number of channels. A sound that finds them all busy is dropped, which keeps
 /// a crowded battle from turning into noise.
 class AudioManager : public MonoSingleton<AudioManager> {

@@ -8,6 +8,9 @@
 
 #include "engine/data/fields.h"
 
+class AdvancedSkill;
+class BasicsSkill;
+
 /// The cell texts of one workbook row; entry 0 is column 1. A reader that finds no row may leave every entry absent.
 struct RowText {
   std::vector<std::optional<std::string>> cells;
@@ -52,6 +55,16 @@ template <Record T>
 std::shared_ptr<T> CreateClass(const std::optional<RowText>& str) {
   if (!str) throw DataError("there is no row to make a record from");
   return CreateClass<T>(*str);
+}
+
+/// The battle's records from a row. They are templates so that only a caller needs the complete class.
+template <class T = BasicsSkill>
+std::shared_ptr<T> CrateSkill(const RowText& str, bool /*isFirst*/) {
+  return CreateClass<T>(str);
+}
+template <class T = AdvancedSkill>
+std::shared_ptr<T> CrateAdvancedSkill(const RowText& str, bool /*isFirst*/) {
+  return CreateClass<T>(str);
 }
 
 }  // namespace ClassFactory

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/data/fields.h"
+#include "framework/class_factory.h"
 
 /// One level of the commander: a row of "RoleUpgrading.xlsx".
 struct RoleUpgrading {
@@ -50,3 +50,9 @@ struct SkillUpgrading {
          PenetrationNumber, Cooling, DamageRange, RangeDamageValue, NumberOfInjuries, DamageInterval, DurationOfEffect,
          EffectDescription, AdvancedSkillChangeEffect, ChangeEffectEnumeration, EffectiveEffect, UnlockAdvance)
 };
+
+namespace ClassFactory {
+
+inline std::shared_ptr<RoleUpgrading> CrateRoleUpgrading(const RowText& str) { return CreateClass<RoleUpgrading>(str); }
+
+}  // namespace ClassFactory

@@ -1,6 +1,6 @@
-#include "app/audio.h"
+#include "framework/audio.h"
 
-#include "config/global_base_data.h"
+#include "framework/audio_manager.h"
 #include "engine/ui/ui.h"
 #include "framework/events/lobby_events.h"
 

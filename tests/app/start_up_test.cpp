@@ -1,0 +1,147 @@
+#include <ctime>
+#include <fstream>
+
+#include "app/global_scene_data.h"
+#include "app/login_ui.h"
+#include "config/global_base_data.h"
+#include "engine/core/game_time.h"
+#include "engine/device/application.h"
+#include "engine/device/permissions.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "framework/events/lobby_events.h"
+#include "framework/events/state_events.h"
+#include "support/game_test.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class StartUpTest : public TitleTest {
+ protected:
+  /// The contents of the data folder's files, but for the log and the lock.
+  std::map<std::string, std::string> SaveFiles() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder.Path())) {
+      const std::filesystem::path& file = entry.path();
+      if (file.extension() == ".json" || file.extension() == ".xlsx") files[file.filename()] = ReadFile(file);
+    }
+    return files;
+  }
+
+  /// The message with which the game refuses to be entered.
+  std::string Refusal() {
+    ShowTitle();
+    PressStart();
+    FinishEntry();
+    EXPECT_FALSE(SceneObject::Find("Canvas"));
+    return Application::Failure().value_or("");
+  }
+};
+
+TEST_F(StartUpTest, TheIntroPlaysToItsEndAndStartLeadsToLevelSelectWithAWholeSave) {
+  ShowTitle();
+  RunSeconds(2);
+  EXPECT_TRUE(IsShown("Intro"));
+  RunUntil([] { return IsShown("StartButton"); });
+  EXPECT_FALSE(IsShown("Intro"));
+  EXPECT_FALSE(SceneObject::Find("Canvas"));
+
+  std::vector<std::string> heard;
+  EventCenter::StartListenToEvent<EnterGameSceneEvent>(
+      [&] { heard.emplace_back(SceneObject::Find("Canvas") && IsShown("Loading") ? "screens run unseen" : "wrong"); });
+  EventCenter::StartListenToEvent<OpenLevelUIEvent>(
+      [&](const OpenLevelUIEvent& event) { heard.emplace_back(event.Ison ? "shown" : "hidden"); });
+  Tap("StartButton");
+  EXPECT_TRUE(IsShown("Loading"));
+  SceneObject::FindComponent<LoginUI>()->StartGame();
+  FinishEntry();
+  RunSeconds(3);
+
+  EXPECT_THAT(heard, ElementsAre("screens run unseen", "hidden", "shown"));
+  EXPECT_EQ(StateName(), "LevelState");
+  EXPECT_TRUE(IsShown("Canvas"));
+  EXPECT_FALSE(IsShown("Loading"));
+  Quit();
+  const auto files = SaveFiles();
+  EXPECT_EQ(std::ranges::count_if(files, [](const auto& file) { return file.first.ends_with(".xlsx"); }), 23);
+  for (const char* list : {"Skill.json", "AdvancedSkill.json", "PlayData.json", "AssistantRisingStar.json"}) {
+    EXPECT_TRUE(files.contains(list)) << list;
+  }
+}
+
+TEST_F(StartUpTest, AStartBeforeTheGameSceneHasLoadedWaitsForIt) {
+  ShowTitle();
+  ASSERT_FALSE(GlobalSceneData::NetworkDisconnection);
+  SceneObject::FindComponent<LoginUI>()->StartGame();
+  FinishEntry();
+  EXPECT_FALSE(Application::Failure());
+  EXPECT_TRUE(IsShown("Canvas"));
+}
+
+TEST_F(StartUpTest, AQuitFromTheTitleChangesNothing) {
+  Enter();
+  Restart();
+  const auto before = SaveFiles();
+  ShowTitle();
+  RunSeconds(5);
+  Quit();
+  EXPECT_TRUE(SaveFiles() == before);
+}
+
+TEST_F(StartUpTest, ADamagedFileIsNamedAndNothingIsChangedUntilItIsMovedAway) {
+  Enter();
+  Restart();
+  const std::pair<std::string, std::function<std::string(std::string)>> cases[] = {
+      {"ExcelFiles/GoldCoin/Diamond.xlsx", [](const std::string& whole) { return whole.substr(0, whole.size() / 2); }},
+      {"ExcelFiles/Play/Sign.xlsx", [](const std::string&) { return ""; }},
+      {"Skill.json", [](const std::string& whole) { return whole.substr(0, whole.size() / 2); }},
+      {"PlayData.json", [](const std::string&) { return "rubbish"; }},
+      {"AdvancedSkill.json", [](const std::string&) { return R"([{"ID": "rubbish"}])"; }},
+      {"AssistantRisingStar.json", [](const std::string&) { return R"([{"RoleID": "rubbish"}])"; }},
+  };
+  for (const auto& [name, damage] : cases) {
+    const std::filesystem::path file = dataFolder.Path() / name;
+    const std::string damaged = damage(ReadFile(file));
+    std::ofstream(file) << damaged;
+    const auto before = SaveFiles();
+    EXPECT_THAT(Refusal(), AllOf(HasSubstr(name), HasSubstr("moving it away")));
+    Restart();
+    EXPECT_TRUE(SaveFiles() == before) << name;
+    std::filesystem::remove(file);
+    PrepareSave();
+    Restart();
+  }
+  Enter();
+}
+
+TEST_F(StartUpTest, AMissingPermissionIsNamed) {
+  Permissions::SetGranted(Permissions::kReadStorage, false);
+  EXPECT_THAT(Refusal(), HasSubstr(std::string(Permissions::kReadStorage)));
+  Permissions::Reset();
+}
+
+TEST_F(StartUpTest, TheCommandersProgressIsStoredAsItChanges) {
+  Preferences::SetInt("RoleExp", 40);
+  Enter();
+  EXPECT_EQ(GlobalBaseData::RoleLevel, 1);
+  EventCenter::TriggerEvent(RoleExpUpgradEvent{15});
+  EventCenter::TriggerEvent(RoleLevelEvent{2});
+  GlobalBaseData::RoleExp = GlobalBaseData::RoleLevel = 0;
+  RestartAndEnter();
+  EXPECT_EQ(GlobalBaseData::RoleExp, 55);
+  EXPECT_EQ(GlobalBaseData::RoleLevel, 2);
+}
+
+TEST_F(StartUpTest, AFirstStartTakesUnderASecondOfProcessorTime) {
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+  GTEST_SKIP() << "a sanitizer's times say nothing";
+#endif
+  const std::clock_t start = std::clock();
+  Enter();
+  EXPECT_LT(std::clock() - start, CLOCKS_PER_SEC);
+}
+
+}  // namespace
