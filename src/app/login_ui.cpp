@@ -1,10 +1,10 @@
 #include "app/login_ui.h"
 
 #include "app/global_scene_data.h"
-#include "framework/audio_manager.h"
 #include "engine/core/log.h"
 #include "engine/device/http.h"
 #include "engine/device/input.h"
+#include "framework/audio_manager.h"
 #include "framework/ui_ctrl.h"
 
 REGISTER_CLASS(LoginUI);
@@ -31,7 +31,9 @@ Routine LoginUI::DownloadTxtFile(Callback<bool> callback) {
 
 void LoginUI::OnCreate() {
   GlobalSceneData::camera = _camera;
-  _videoPlayer->Prepare("Testure/MP4/1月29日-横3_x264");
+  if (_videoPlayer->Prepare("Testure/MP4/1月29日-横3_x264")) {
+    _videoPlayer->Object().Require<Image>().sprite = Sprite::FromTexture(_videoPlayer->Picture());
+  }
   GlobalSceneData::login = login;
   login->SetActive(false);
 }

@@ -1,7 +1,7 @@
 #include "framework/audio.h"
 
-#include "framework/audio_manager.h"
 #include "engine/ui/ui.h"
+#include "framework/audio_manager.h"
 #include "framework/events/lobby_events.h"
 
 REGISTER_CLASS(Audio);

@@ -89,4 +89,6 @@ SceneObject& UIMgr::PopUpParent() {
   return *canvas_;
 }
 
-void ShowToast(std::string message) { UIMgr::Instance().ShowUIViewNew("Prefab/UI/Tips/Tip", "ShowUI", {std::move(message)}); }
+void ShowToast(std::string message) {
+  UIMgr::Instance().ShowUIViewNew("Prefab/UI/Tips/Tip", "ShowUI", {std::move(message)});
+}

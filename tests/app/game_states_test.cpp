@@ -78,7 +78,7 @@ TEST_F(GameStatesTest, TheSpeedKeysWorkButNotInAPauseOrWhileTyping) {
   EXPECT_EQ(Time::Scale(), 0);
 
   Time::SetScale(1);
-  Build(R"({"Canvas": {}, "children": [{"template": "Kit/Input"}]})").GetInTree<InputField>()->Focus();
+  Build(R"({"Canvas": {}, "children": [{"template": "Kit/InputField"}]})").GetInTree<InputField>()->Focus();
   PressKey("Space");
   EXPECT_EQ(Time::Scale(), 1);
 }

@@ -15,7 +15,8 @@ void TitleTest::PrepareSave() {
 
 void TitleTest::ShowTitle() {
   StartGame();
-  RunUntil([] { return IsShown("Intro") && !IsShown("StartButton"); });
+  RunUntil([] { return IsShown("Intro"); });
+  RunFrames();
 }
 
 void TitleTest::PressStart() {
