@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/behaviour.h"
+#include "engine/scene/references.h"
 #include "engine/ui/canvas.h"
 #include "framework/events/state_events.h"
 #include "framework/state_machine.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "engine/scene/references.h"
 #include "engine/tasks/task.h"
 #include "engine/ui/canvas.h"
 #include "framework/events/lobby_events.h"

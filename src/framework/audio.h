@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/references.h"
 #include "framework/events/state_events.h"
 
 /// Plays the menu and battle music, and the click of every button, at the player's volumes.
