@@ -12,6 +12,7 @@
 #include "framework/events/lobby_events.h"
 #include "framework/events/state_events.h"
 #include "support/game_test.h"
+#include "support/save_tools.h"
 
 namespace {
 
@@ -21,15 +22,7 @@ using testing::HasSubstr;
 
 class StartUpTest : public TitleTest {
  protected:
-  /// The contents of the data folder's files, but for the log and the lock.
-  std::map<std::string, std::string> SaveFiles() const {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder.Path())) {
-      const std::filesystem::path& file = entry.path();
-      if (file.extension() == ".json" || file.extension() == ".xlsx") files[file.filename()] = ReadFile(file);
-    }
-    return files;
-  }
+  auto SaveFiles() const { return SavedFiles(dataFolder.Path()); }
 
   /// The message with which the game refuses to be entered.
   std::string Refusal() {

@@ -11,6 +11,7 @@
 #include "framework/singleton.h"
 #include "framework/ui_mgr.h"
 #include "support/engine_test.h"
+#include "support/save_tools.h"
 
 namespace {
 
@@ -169,15 +170,13 @@ TEST(RowMapperTest, CellsFillTheFieldsInOrderBeforeInit) {
 }
 
 TEST(RowMapperTest, ABadCellIsLoggedAndThrownWithItsPlace) {
-  std::string logged;
-  Log::SetListener([&](Log::Level, std::string_view line) { logged = line; });
+  const LogSpy log;
   for (const char* cell : {"2.5", "x", " ", "1,000"}) {
     const RowText row{{cell}, "Crates.xlsx", 12};
     EXPECT_THAT([&] { ClassFactory::CreateClass<Crate>(row); },
                 ThrowsMessage<DataError>(HasSubstr("Crates.xlsx: row 12, column 1: ID")));
-    EXPECT_THAT(std::exchange(logged, ""), HasSubstr("Crates.xlsx: row 12, column 1: ID"));
   }
-  Log::SetListener({});
+  EXPECT_EQ(log.Count("Crates.xlsx: row 12, column 1: ID"), 4);
   EXPECT_THROW(ClassFactory::CreateClass<Crate>(std::optional<RowText>()), DataError);
 }
 
