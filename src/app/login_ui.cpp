@@ -31,9 +31,7 @@ Routine LoginUI::DownloadTxtFile(Callback<bool> callback) {
 
 void LoginUI::OnCreate() {
   GlobalSceneData::camera = _camera;
-  if (_videoPlayer->Prepare("Testure/MP4/1月29日-横3_x264")) {
-    _videoPlayer->Object().Require<Image>().sprite = Sprite::FromTexture(_videoPlayer->Picture());
-  }
+  _videoPlayer->Prepare("Testure/MP4/1月29日-横3_x264");
   GlobalSceneData::login = login;
   login->SetActive(false);
 }
