@@ -3,6 +3,7 @@
 
 #include "app/global_scene_data.h"
 #include "app/login_ui.h"
+#include "config/game_control.h"
 #include "config/global_base_data.h"
 #include "engine/core/game_time.h"
 #include "engine/device/application.h"
@@ -126,6 +127,21 @@ TEST_F(StartUpTest, TheCommandersProgressIsStoredAsItChanges) {
   RestartAndEnter();
   EXPECT_EQ(GlobalBaseData::RoleExp, 55);
   EXPECT_EQ(GlobalBaseData::RoleLevel, 2);
+}
+
+class SeededGameTest : public GameTest {
+ protected:
+  void Seed() override {
+    PrepareSave();
+    std::ofstream(dataFolder.Path() / "AssistantRisingStar.json") << R"([{"RoleID": 101, "CurrDebrisCount": 3}])";
+  }
+};
+
+TEST_F(SeededGameTest, WhatChangesInTheLastFrameIsSavedAtTheQuit) {
+  EXPECT_EQ(GameControl::GetAssistantStar(101)->CurrDebrisCount, 3);
+  GameControl::GetAssistantStar(101)->CurrDebrisCount = 4;
+  RestartAndEnter();
+  EXPECT_EQ(GameControl::GetAssistantStar(101)->CurrDebrisCount, 4);
 }
 
 TEST_F(StartUpTest, AFirstStartTakesUnderASecondOfProcessorTime) {
