@@ -102,6 +102,19 @@ class AssetBuildTest(unittest.TestCase):
         self.assertEqual(self.document("ui/hot.sprite.json"), {"border": [1, 2, 3, 4]})
         self.assertEqual(len(self.files()), 5)
 
+    def test_shared_variants_are_named_after_the_file_and_a_part_has_its_own_id(self):
+        clip = f'<clipPath id="var(--id)">{square("red", "var(--size)")}</clipPath>'
+        part = f'{clip}<g clip-path="url(#var(--id))">{square("var(--tone)")}</g>'
+        both = '<include href="_cut.svg" size="var(--big)" tone="red"/><include href="_cut.svg" size="2" tone="blue"/>'
+        self.build(
+            {
+                "art/_poses.svg": drawing('<variant name="up" big="4"/>'),
+                "art/_cut.svg": drawing(part),
+                "art/rat.svg": drawing('<variants href="_poses.svg"/>' + both),
+            }
+        )
+        self.assertEqual([self.pixel("rat_up.png", n, n) for n in (1, 3)], [BLUE, RED])
+
     def test_atlas_sprites_are_surrounded_by_their_own_edge(self):
         colours = {f"s{n}": ("red", "blue")[n % 2] for n in range(7)}
         self.build({f"art/Atlas/team/{n}.svg": drawing(square(c), 'data-pivot="0.5 0"') for n, c in colours.items()})

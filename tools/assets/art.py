@@ -21,8 +21,12 @@ LARGEST_ATLAS = 4096
 def read_sprites(studio, file):
     """One sprite for each <variant>, or the drawing itself when it has none."""
     text = read_text(file)
-    variants = [each.attrib for each in svg.parse(text).findall("variant")] or [{"name": file.stem}]
-    return [read_sprite(studio, text, variant) for variant in variants]
+    root = svg.parse(text)
+    variants = [each.attrib for each in root.findall("variant")]
+    for shared in root.findall("variants"):
+        for each in svg.parse(studio.text(shared.get("href", ""))).findall("variant"):
+            variants.append(each.attrib | {"name": f"{file.stem}_{each.get('name')}"})
+    return [read_sprite(studio, text, variant) for variant in variants or [{"name": file.stem}]]
 
 
 def read_sprite(studio, text, variant):

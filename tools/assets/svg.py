@@ -1,5 +1,6 @@
 """Expands our few additions to SVG (variables, mixed colours, includes) into a drawing that stands alone."""
 
+import hashlib
 import re
 import xml.etree.ElementTree as Xml
 
@@ -79,11 +80,12 @@ class Studio:
     def draw(self, text, parameters=None, includers=()):
         """The expanded root of a drawing. Its <defaults> stand in for the parameters that are not given."""
         root, parameters = parse(text), parameters or {}
-        variables = self.palette | parameters
+        unique = hashlib.sha1(repr((text, parameters)).encode()).hexdigest()[:10]
+        variables = self.palette | {"id": f"id{unique}"} | parameters
         for defaults in root.findall("defaults"):
             for name, value in defaults.items():
                 variables[name] = parameters[name] if name in parameters else substitute(value, variables)
-        root[:] = [child for child in root if child.tag not in ("defaults", "variant")]
+        root[:] = [child for child in root if child.tag not in ("defaults", "variant", "variants")]
         self.expand(root, variables, includers)
         return root
 
