@@ -1,0 +1,81 @@
+#include "battle/damage_numbers.h"
+
+#include "battle/ai_basics.h"
+#include "battle/battle_state.h"
+#include "battle/pools.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderers.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/text.h"
+
+namespace {
+
+constexpr float kFlashSeconds = 0.2f;
+constexpr float kPlaceDegrees = 72;
+constexpr Vec2 kEllipse{140, 20};
+constexpr float kLingerSeconds = 0.1f;
+constexpr Vec3 kBossBarOffset{0, 210, 0};
+
+}  // namespace
+
+Routine FlashRed(Ref<SpriteRenderer> picture) {
+  picture->color = kRed;
+  co_await Seconds(kFlashSeconds);
+  if (picture) picture->color = kWhite;
+}
+
+Vec3 ScreenPointOf(Vec3 point) { return {Vec2(Camera::Main()->WorldToScreen(point)), 0}; }
+
+void AIHPUI::SetText(AiBasics& ai, int hp, bool criticalHit, bool isDeath) {
+  if (!Object().IsActive()) return;
+  ++count_;
+  if (const auto picture = ai.Picture()) StartRoutine(FlashRed(picture));
+  SetObjPos(ai.Position());
+  Text& text = Object().Require<Text>();
+  text.SetColor(criticalHit ? kRed : kWhite);
+  text.SetText(std::to_string(hp));
+  StartRoutine(Rise(ai.ai, isDeath));
+}
+
+void AIHPUI::SetObjPos(Vec3 point) {
+  const float angle = glm::radians(count_ * kPlaceDegrees);
+  Object().SetPosition(ScreenPointOf(point) + Vec3(kEllipse * Vec2(std::sin(angle), std::cos(angle)), 0));
+}
+
+Routine AIHPUI::Rise(std::shared_ptr<AI> record, bool isDeath) {
+  Tween::KillAll(Object());
+  Tween::MoveLocal(Object(), Axis::Y, Object().LocalPosition().y + moveDistance, moveDuration).SetEase(Ease::Linear);
+  co_await Seconds(moveDuration);
+  Object().Require<Text>().SetText("");
+  if (!isDeath) co_return;
+  co_await Seconds(kLingerSeconds);
+  record->HpText = nullptr;
+  AIHPUtility::Instance().RecoveryPool(Object());
+}
+
+REGISTER_CLASS(AIHPUI);
+
+void BossHPUI::Init(AiBasics& local) {
+  local_ = local;
+  Object().Require<Slider>().SetMax(local.ai->MaxHP);
+  OnFrame();
+}
+
+void BossHPUI::OnFrame() {
+  if (!IsLive(local_)) return Object().Destroy();
+  Object().SetPosition(ScreenPointOf(local_->Position()) + kBossBarOffset);
+  Object().Require<Slider>().SetValue(local_->ai->HP);
+}
+
+REGISTER_CLASS(BossHPUI);
+
+void WallHUP::SetText(int attack) {
+  const Vec3 base = GlobalData::WallHPUI->Position();
+  Object().SetPosition(base + Vec3(0, 100, 0));
+  Object().Require<Text>().SetText(fmt::format("-{}", attack));
+  Tween::Move(Object(), base + Vec3(0, 150, 0), 0.7f).OnComplete({this, [this] {
+    WallHPUtility::Instance().RecoveryPool(Object());
+  }});
+}
+
+REGISTER_CLASS(WallHUP);

@@ -1,0 +1,106 @@
+#include "skills/basics_skill.h"
+
+#include "battle/ai_basics.h"
+#include "config/game_control.h"
+#include "engine/core/log.h"
+#include "framework/scripts_factory.h"
+#include "skills/advanced_skill.h"
+#include "skills/effects/basics_effect.h"
+#include "skills/offer.h"
+
+namespace {
+
+constexpr float kWheelScale = 0.2f;
+
+template <class T>
+void AddOnce(std::vector<T>& list, const T& entry) {
+  if (std::ranges::find(list, entry) == list.end()) list.push_back(entry);
+}
+
+void EraseFirst(std::vector<UpgradePtr>& upgrades, int id) {
+  const auto found = std::ranges::find(upgrades, id, &AdvancedSkill::ID);
+  if (found != upgrades.end()) upgrades.erase(found);
+}
+
+}  // namespace
+
+BasicsSkill::~BasicsSkill() {
+  for (const Ref<Component>& script : scripts) {
+    if (script) script->Remove();
+  }
+}
+
+void BasicsSkill::Init() {
+  SkillObject = PrefabUtility::GetSkillPrefab(SkillPath);
+  times = SkillCooldown;
+  AttNumber = DamageValue;
+  if (ID == SkillId::kWheel) EntiyScale = kWheelScale;
+  unlockAd = GameControl::SetGameNeedPassiveSkill(ID, FoundationGrade);
+  std::erase(unlockAd, nullptr);
+  ApplyPassives();
+  FillPickPool();
+  if (TriggerEffect > 0) SetEffects(GlobalCacheData::GetBasicsEffectData(TriggerEffect));
+}
+
+void BasicsSkill::ApplyPassives() {
+  for (const UpgradePtr& passive : GameControl::GetAllPassiveSkill(ID)) {
+    passive->Init();
+    passive->SetBaseParentSkill(shared_from_this());
+    passive->SetData(true);
+  }
+}
+
+void BasicsSkill::FillPickPool() {
+  for (const auto& row : GameControl::GetAllSkillToAdvance(ID)) {
+    const UpgradePtr upgrade = GlobalCacheData::GetIdToAdvanceStrData(std::to_string(row->ID), true);
+    if (!upgrade) continue;
+    upgrade->SetBaseParentSkill(shared_from_this());
+    advanSkills.push_back(upgrade);
+  }
+}
+
+void BasicsSkill::SetData(bool) { GlobalData::SetSkillRemoveGlobalSkill(shared_from_this()); }
+
+void BasicsSkill::RemoveAdvancedSkill(const AdvancedSkill& advancedSkill) {
+  const int id = advancedSkill.ID;
+  Log::Info("如果升级次数为0删除此进阶技能，无法抽取:{}", id);
+  EraseFirst(advanSkills, id);
+  EraseFirst(unlockAd, id);
+  std::erase(alReadyUpraList, id);
+}
+
+void BasicsSkill::SetEffects(const EffectPtr& effect) {
+  if (effect) AddOnce(Effects, effect);
+}
+
+void BasicsSkill::PutEffectsOn(AiBasics& enemy, bool becomeLatest) {
+  if (!enemy.IsAlive()) return;
+  std::vector<EffectPtr> due = Effects;
+  std::erase_if(due, [&](const EffectPtr& effect) { return !!enemy.Object().GetByClassName(effect->ScriptName); });
+  for (const EffectPtr& effect : due) {
+    const auto script = ScriptsFactory::Attach<IEffectInit>(enemy.Object(), effect->ScriptName);
+    if (!script) continue;
+    if (becomeLatest) enemy.basicseffect = effect;
+    script->Init(effect, shared_from_this());
+  }
+}
+
+void GlobalSkillData::AddOperationSimilarEffect(BasicsSkill& basicsSkill, const UpgradePtr& advancedSkill, int num) {
+  AddOnce(basicsSkill.SimilarAdhesiveAdvancedSkill[num], advancedSkill);
+}
+
+void AdvancedSkill::Init() {
+  if (UpgradableTimes < 0) UpgradableTimes = 1;
+  SkillChange.clear();
+  const std::vector<std::string> parts = Split(SkillShift, ',');
+  if (parts.size() > 1) std::ranges::transform(parts, std::back_inserter(SkillChange), ParseInt);
+}
+
+void AdvancedSkill::SetBaseParentSkill(const SkillPtr& weapon) {
+  DerivedEntityObj = PrefabUtility::GetSkillPrefab(DerivedEntity);
+  basicsSkill = weapon;
+}
+
+void AdvancedSkill::SetData(bool isAdd) {
+  if (const SkillPtr weapon = basicsSkill.lock()) GlobalData::SetAdvanSkillsInPlayer(shared_from_this(), weapon, isAdd);
+}

@@ -1,0 +1,71 @@
+#include "battle/targeting.h"
+
+#include "battle/battle_math.h"
+#include "battle/field_points.h"
+#include "support/battle_test.h"
+
+namespace {
+
+using namespace GlobalData;
+using testing::ElementsAre;
+
+/// Enemies 3, 4, 3, 6 and 9 away from the middle, and a nearer one that is dying.
+class TargetingTest : public BattleTest {
+ protected:
+  static constexpr Vec3 kMiddle{0, kFieldY, 5};
+
+  void SetUp() override {
+    BattleTest::SetUp();
+    StartArena();
+    dying = SpawnDummy(1, 5, 1);
+    Hit(dying, 1);
+    a = SpawnDummy(3, 5, 50), b = SpawnDummy(0, 9, 80), c = SpawnDummy(-3, 5, 80);
+    d = SpawnDummy(6, 5, 10), e = SpawnDummy(0, -4, 90);
+  }
+
+  Enemy dying, a, b, c, d, e;
+};
+
+TEST_F(TargetingTest, NearestIsTheLaterOfEqualsAndTheWallComesFirst) {
+  EXPECT_EQ(GetAiNearly(kMiddle, {}, true, 5), c);
+  EXPECT_EQ(GetAiNearly(kMiddle, {c, a}, true, 0), b);
+  EXPECT_EQ(GetAiNearly(kMiddle, {dying}, true, 2), dying);
+  EXPECT_EQ(GetAiToDistance(a->Position(), {}, 0), a);
+  EXPECT_FALSE(GetAiToDistance(kMiddle, {}, 2).GetLife());
+  e->SetStop();
+  EXPECT_EQ(GetAiNearly(kMiddle, {}, false, 0), e);
+  EXPECT_EQ(FindNearestMonsters(kMiddle, {}, false), e);
+  EXPECT_EQ(GetAiNearly(kMiddle, {}, true, 0), c);
+}
+
+TEST_F(TargetingTest, VolleyPicksAmongTheThreeNearest) {
+  for (const auto& [share, expected] : {std::pair{0.1, a}, {0.5, c}, {0.9, b}}) {
+    FixDice(share);
+    EXPECT_EQ(FindNearestMonsters(kMiddle, {}, true), expected);
+  }
+  EXPECT_EQ(FindNearestMonsters(kMiddle, {a, b, c, e, d}, true), d);
+}
+
+TEST_F(TargetingTest, OtherSearchesKeepSpawnOrder) {
+  EXPECT_EQ(FindClosestMonster(kMiddle, 7), a);
+  EXPECT_EQ(GetAiInDestance(kMiddle, {b}, 4), d);
+  EXPECT_EQ(GetAiInDestance(kMiddle, {}, 99), dying);
+  EXPECT_THAT(IsHightWithinTheRange(4, kMiddle + kUp * 50.f), ElementsAre(a, b, c));
+  EXPECT_THAT(IsHightWithinTheRange(5, {}), ElementsAre(e));
+  EXPECT_EQ(GetMaxHPAI(6, kMiddle), b);
+  EXPECT_THAT(GetAiInRangerToNumber(99, 2, a), ElementsAre(b, c));
+  EXPECT_EQ(IsHightWithinMaxTheRange(kMiddle), e);
+  EXPECT_EQ(IsHightWithinMaxTheRange(kMiddle), d);
+  EXPECT_TRUE(IsWithinTheRange(1, {100, 0, 10}));
+  EXPECT_FALSE(IsWithinTheRange(1, {0, 0, 11}));
+}
+
+TEST(BattleMath, RoundsUpInFloatAndLetsAChanceOfZeroSucceed) {
+  EXPECT_EQ(PercentOf(15, 100), 16);
+  EXPECT_EQ(FloatToInt(-2.5f), -2);
+  EXPECT_EQ(GetRandomValue(5, 3), 3);
+  Random::SetSource([] { return 0u; });
+  EXPECT_TRUE(RollChance(0));
+}
+
+}  // namespace

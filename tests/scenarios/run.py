@@ -1,0 +1,50 @@
+"""Runs a scenario on a fresh data folder: driver commands, and the directives that docs/testing.md lists.
+
+Usage: run.py DRIVER SCENARIO
+"""
+
+import sys
+import tempfile
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).parents[2] / "tools"))
+from drive import DriveError, Game
+
+
+def runs(lines):
+    """Cuts a scenario at each `start` into (flags, lines)."""
+    found = [([], [])]
+    for line in lines:
+        word, _, rest = line.partition(" ")
+        if word == "start":
+            found.append((rest.split(), []))
+        elif line and not line.startswith("#"):
+            found[-1][1].append(line)
+    return [run for run in found if run[1]]
+
+
+def play(game, lines, names):
+    for line in lines:
+        word, _, rest = line.partition(" ")
+        if word == "keep":
+            names[rest] = names["answer"]
+        elif word == "check":
+            if not eval(rest, names | vars(names["answer"])):
+                raise DriveError(f"{line}: not so in {names['answer']}")
+        elif answer := game.do(line):
+            names["answer"] = answer
+
+
+def main(driver, scenario):
+    names = {}
+    with tempfile.TemporaryDirectory(prefix="wallwatch-scenario-") as data:
+        try:
+            for flags, lines in runs(Path(scenario).read_text(encoding="utf-8").splitlines()):
+                with Game(driver, data, *flags) as game:
+                    play(game, lines, names)
+        except DriveError as error:
+            return f"{scenario}: {error}"
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))

@@ -1,0 +1,168 @@
+#include "battle/pools.h"
+#include "config/global_base_data.h"
+#include "engine/core/game_time.h"
+#include "engine/physics/rigid_body.h"
+#include "skills/offer.h"
+#include "skills/starting_weapons.h"
+#include "support/battle_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kProbeId = 99;
+
+/// An entity that does nothing, and an upgrade that leaves the offer at its second level.
+class Probe : public Behaviour, public ISkillInit {
+ public:
+  void Init(const SkillPtr& weapon, Vec3, bool, const UpgradePtr& upgrade) override {
+    weapon_ = weapon;
+    upgrade_ = upgrade;
+    all.emplace_back(*this);
+  }
+  void LevelUp(bool) override { GetBasicsSkill()->RemoveAdvancedSkill(*upgrade_); }
+  SkillPtr GetBasicsSkill() const override { return weapon_.lock(); }
+
+  static inline std::vector<Ref<Probe>> all;
+  const long frame = Time::Frame();
+
+ private:
+  std::weak_ptr<BasicsSkill> weapon_;
+  UpgradePtr upgrade_;
+};
+REGISTER_CLASS(Probe);
+
+class WeaponRecordTest : public BattleTest {
+ protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    StartArena();
+    Probe::all.clear();
+    GlobalData::GlobalSkill.clear();
+    GlobalCacheData::AddBasicsSkillData(kProbeId, std::make_shared<Skill>(Skill{.ID = kProbeId,
+                                                                                .FoundationGrade = 1,
+                                                                                .ReleaseType = 4,
+                                                                                .ReleaseDistance = 15,
+                                                                                .DamageAtfloattribute = 2,
+                                                                                .DamageValue = 100,
+                                                                                .FlightSpeed = 10,
+                                                                                .SkillCooldown = 1,
+                                                                                .ScriptName = "Probe"}));
+  }
+
+  static SkillPtr GiveProbe() {
+    const SkillPtr weapon = Give(kProbeId);
+    weapon->SkillObject = Template::FromText("Probe", R"({"RigidBody": {}})");
+    return weapon;
+  }
+  static void AddCard(int id, std::string after = "", int grade = 1) {
+    GlobalCacheData::AddAdvanceSkillData(
+        std::to_string(id), std::make_shared<AdvanceSkillBase>(AdvanceSkillBase{.ID = id,
+                                                                                .Name = "卡",
+                                                                                .PreAdvancedSkills = std::move(after),
+                                                                                .PreSkillLevel = grade,
+                                                                                .AdaptiveSkill = kProbeId,
+                                                                                .ScriptsName = "Probe"}));
+  }
+  std::vector<int> Offer() {
+    std::vector<int> ids;
+    for (const SkillCard& card : Await(GlobalData::GetSkill())) ids.push_back(card ? card->GetID() : 0);
+    return ids;
+  }
+  static Vec3 Heading(int shot) { return Probe::all.at(shot)->Object().Require<RigidBody>().Velocity(); }
+};
+
+TEST_F(WeaponRecordTest, FiresAfterTheGateAndOnlyWithinReachAlongZ) {
+  const Enemy enemy = SpawnDummy(6, 7);
+  GiveProbe()->AttackCount = 2;
+  RunSeconds(2.1f);
+  EXPECT_TRUE(Probe::all.empty());
+  enemy->Object().Move({0, 0, -1});
+  RunUntil([] { return Probe::all.size() == 3; });
+  EXPECT_EQ(Probe::all[1]->frame - Probe::all[0]->frame, 6);
+  EXPECT_NEAR(Probe::all[2]->frame - Probe::all[0]->frame, 90, 1);
+  EXPECT_NEAR(glm::length(Heading(0)), 10, 1e-4);
+}
+
+TEST_F(WeaponRecordTest, VolleysSpreadOverEnemiesAndTheFirstGoesToTheTappedOne) {
+  SpawnDummy(-1, -3), SpawnDummy(-2, -3), SpawnDummy(-3, -3);
+  GlobalBaseData::ClickAIObj = SpawnDummy(5, 12)->Object();
+  FixDice(0);
+  GiveProbe()->TrajectoryCount = 3;
+  RunUntil([] { return !Probe::all.empty(); });
+  EXPECT_GT(Heading(0).x, 0);
+  EXPECT_NEAR(Heading(1).x / Heading(1).z, -2 / 5.7f, 1e-4);
+  EXPECT_NEAR(Heading(2).x / Heading(2).z, -3 / 5.7f, 1e-4);
+}
+
+TEST_F(WeaponRecordTest, ReleaseTypePlacesTheEntity) {
+  const SkillPtr weapon = GiveProbe();
+  weapon->TrajectoryCount = 2;
+  const std::tuple<int, float, Vec3> cases[] = {
+      {1, 2, {0, 0.2f, -8.4f}},       {2, 2, {2, 0, 4}},  {3, 2, {2, 0, 4}},         {7, 7.5f, {6, -0.15f, -6.5f}},
+      {7, -7.5f, {-6, -0.15f, -6.5f}}, {7, -6.9f, {-6.4f, -0.15f, -6.5f}}, {8, 2, {0, -0.6f, -5.7f}}, {9, 2, {0, -0.6f, -23.7f}}};
+  for (const auto& [type, x, expected] : cases) {
+    weapon->ReleaseType = type;
+    weapon->Attack({x, 0, 4}, GlobalData::Player->Parent(), 1);
+    EXPECT_LT(glm::distance(Probe::all.back()->Position(), expected), 1e-4f) << type << " " << x;
+  }
+}
+
+TEST_F(WeaponRecordTest, LastingWeaponWaitsForItsEntityUnlessItLaunchedNothing) {
+  const Enemy atWall = SpawnDummy(0, -5, 1);
+  SpawnDummy(0, 0);
+  atWall->SetStop();
+  atWall->ai->IsDeath = true;
+  const SkillPtr weapon = GiveProbe();
+  weapon->ReleaseType = 3;
+  RunSeconds(1);
+  EXPECT_TRUE(Probe::all.empty());
+  GlobalData::RemoveAi(atWall);
+  RunSeconds(6);
+  EXPECT_EQ(Probe::all.size(), 1u);
+  weapon->SetTime();
+  RunSeconds(2);
+  EXPECT_EQ(Probe::all.size(), 2u);
+}
+
+TEST_F(WeaponRecordTest, OfferFollowsPrerequisitesAndLimits) {
+  AddCard(1991), AddCard(1992, "1991"), AddCard(1993, "", 2);
+  const SkillPtr weapon = GiveProbe();
+  EXPECT_THAT(Offer(), ElementsAre(1991, 1991, 1991));
+  Pick(*weapon, 1991);
+  EXPECT_THAT(Offer(), ElementsAre(1991, 1992, 1991));
+  Pick(*weapon, 1991);
+  EXPECT_EQ(Probe::all.size(), 1u);
+  EXPECT_EQ(weapon->UpCount, 3);
+  EXPECT_THAT(Offer(), ElementsAre(1992, 1992, 1992));
+
+  weapon->unlockAd = weapon->advanSkills;
+  GlobalData::GlobalSkill = {GlobalCacheData::GetBasicsSkillData(1, false)};
+  EXPECT_THAT(Offer(), testing::UnorderedElementsAre(1, 1992, 1993));
+  weapon->advanSkills.clear();
+  GlobalData::PlayerData->BaseSkills.resize(5, weapon);
+  EXPECT_THAT(Offer(), ElementsAre(0, 0, 0));
+}
+
+TEST_F(WeaponRecordTest, ScriptsGoWithTheirWeapon) {
+  AddCard(1991);
+  SkillPtr copy = GlobalCacheData::GetBasicsSkillData(kProbeId, true);
+  Pick(*copy, 1991);
+  EXPECT_TRUE(Probe::all.at(0));
+  copy.reset();
+  EXPECT_FALSE(Probe::all.at(0));
+}
+
+TEST_F(WeaponRecordTest, ChipsRaiseOneAfterAnother) {
+  const auto chip = [](int attribute, int weapon) {
+    return std::make_shared<Equipmentattributes>(
+        Equipmentattributes{.AdaptationSkills = weapon, .AdaptProperty = attribute, .PercentChangeDamage = 10});
+  };
+  const SkillPtr weapon = GiveProbe();
+  GlobalData::skillBuffs = {chip(0, 5), nullptr, chip(2, kProbeId), chip(2, 5), chip(3, 0)};
+  GlobalData::OpenChipEffect();
+  EXPECT_EQ(weapon->DamageValue, 121);
+  EXPECT_EQ(weapon->AttNumber, 100);
+}
+
+}  // namespace

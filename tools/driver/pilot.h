@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "driver/hands.h"
+#include "engine/data/fields.h"
+
+/// What the driver knows of the game itself: the way through its screens, and where its figures are.
+namespace Pilot {
+
+/// Taps from the first scene to level select.
+void Enter(Hands& hands);
+
+struct State {
+  /// Such as "LevelState", or "Title" before the game has been entered.
+  std::string state = "Title";
+  float timeScale = 0;
+  int coins = 0;
+  int diamonds = 0;
+  int stamina = 0;
+  /// The commander's level in the lobby, and the wall's health in a battle.
+  int level = 0;
+  int wall = 0;
+  int enemies = 0;
+  int objects = 0;
+  int faults = 0;
+  FIELDS(state, timeScale, coins, diamonds, stamina, level, wall, enemies, objects, faults)
+};
+
+State ReadState();
+
+}  // namespace Pilot
