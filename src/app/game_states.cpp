@@ -1,20 +1,15 @@
 #include "app/game_states.h"
 
 #include "app/global_scene_data.h"
+#include "battle/battle_state.h"
 #include "engine/core/game_time.h"
 #include "engine/device/input.h"
 #include "engine/ui/input_field.h"
 #include "framework/events/battle_events.h"
-#include "framework/global_event_data.h"
 
 REGISTER_CLASS(GlobalState);
 
 namespace {
-
-void TearDownBattle() {
-  GlobalEventData::Instance().ClearQueues();
-  Time::SetScale(1);
-}
 
 /// In a pause the keys would let the battle run on behind an offer or an end screen.
 void HandleSpeedKeys() {
@@ -25,11 +20,14 @@ void HandleSpeedKeys() {
 
 }  // namespace
 
+void LevelState::OnStateUpdate() { GlobalData::ClearAI(); }
+
 void BattleState::OnStateEnter() { EventCenter::TriggerEvent(ShowBattleUIEvent{true, isEndless_, assistantId_}); }
 
 void BattleState::OnStateExit() {
-  TearDownBattle();
-  EventCenter::TriggerEvent(ShowOverUIEvent{.IsOn = false, .IsWin = true, .PlayHP = -1});
+  GlobalData::ResurrectionNot(false);
+  EventCenter::TriggerEvent(
+      ShowOverUIEvent{.IsOn = false, .IsWin = true, .CurrentLevel = GlobalData::levelId, .PlayHP = -1});
   EventCenter::TriggerEvent(ShowBattleUIEvent{false, isEndless_, assistantId_});
 }
 
@@ -48,7 +46,10 @@ void GlobalState::OnEnable() {
   EnterOn<EnterExploreStateEvent>(exploreState_);
 }
 
-void GlobalState::OnFirstFrame() { stateMachine_.ChangeState(levelState_); }
+void GlobalState::OnFirstFrame() {
+  GlobalData::WallTrans = SceneObject::Require("CityWall");
+  stateMachine_.ChangeState(levelState_);
+}
 
 void GlobalState::OnFrame() {
   stateMachine_.OnMachineUpdate();
@@ -59,6 +60,7 @@ void GlobalState::OnEnterBattleState(const EnterBattleStateEvent& event) {
   EventCenter::TriggerEvent(GameEndUI{true});
   EventCenter::TriggerEvent<GameEndAI>();
   EventCenter::TriggerEvent<GameStatusEvent>();
+  GlobalData::IsRepleaseMasteron = false;
   Log::Info("进入战斗状态:{}", event.AssistantArray.size());
   battleState_.SetEndless(event.IsEndLess);
   battleState_.SetAssistantId(event.AssistantArray);

@@ -16,7 +16,9 @@ class LobbyState : public IState {
   void OnStateExit() override { EventCenter::TriggerEvent(ShowEvent{false}); }
 };
 
-class LevelState final : public LobbyState<OpenLevelUIEvent> {};
+class LevelState final : public LobbyState<OpenLevelUIEvent> {
+  void OnStateUpdate() override;
+};
 class EquipmentState final : public LobbyState<EnterEquipmentEvent> {};
 class TavernState final : public LobbyState<ShowTavernUIEvent> {};
 class CampsiteState final : public LobbyState<ShowCampsiteUIEvent> {};

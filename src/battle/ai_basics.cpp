@@ -48,7 +48,8 @@ void AiBasics::TriggerSkil(const BasicsSkill& cause) {
 void AiBasics::KnockBack(float repel) {
   if (repel <= 0) return;
   Vec3 position = Position();
-  position.z = std::clamp(position.z + repel / (GlobalData::repelLevel * (ai->IsBoss ? 2 : 1)), kFieldNearZ, kFieldFarZ);
+  position.z =
+      std::clamp(position.z + repel / (GlobalData::repelLevel * (ai->IsBoss ? 2 : 1)), kFieldNearZ, kFieldFarZ);
   Object().SetPosition(position);
 }
 
@@ -125,7 +126,8 @@ bool AiBasics::IsAttackDue(float& timer) const {
 }
 
 void AiBasics::AIAttack() {
-  if (ai->AttackDistance <= 0 || glm::distance(Position(), GlobalData::WallTrans->Position()) > ai->AttackDistance) return;
+  if (ai->AttackDistance <= 0 || glm::distance(Position(), GlobalData::WallTrans->Position()) > ai->AttackDistance)
+    return;
   Move = false;
   SetTrigger("Attack");
   const Vec3 origin = Object().Child(kMuzzleChild).Position();

@@ -169,8 +169,8 @@ Enemy AICreateManager::Spawn(int aiID, Vec3 point) const {
 void AICreateManager::CheckVictory() {
   if (!GlobalData::AiPoolIsNull() || GlobalData::PlayerData->isDeath) return;
   const Wall& wall = Wall::Instance();
-  Log::Info("获得怪物血量-胜利的：{}  numbera:{}   HP:{}  MaxHP:{}", wall.Percent(), static_cast<float>(wall.HP) / wall.MaxHP,
-            wall.HP, wall.MaxHP);
+  Log::Info("获得怪物血量-胜利的：{}  numbera:{}   HP:{}  MaxHP:{}", wall.Percent(),
+            static_cast<float>(wall.HP) / wall.MaxHP, wall.HP, wall.MaxHP);
   isOver_ = false;
   GlobalData::RaiseEndReport(true);
 }

@@ -6,16 +6,16 @@
 
 #include "battle/records.h"
 #include "config/records/level.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/references.h"
+#include "engine/tasks/task.h"
 #include "framework/events/battle_events.h"
-
-class Collider;
 
 /// Puts the enemies on the field, wave after wave, and reports the victory when the last of them is gone.
 ///
-/// A wave runs as parallel lanes. Each spawns its share of the wave's three groups, with a wait after each, and the last
-/// lane then the boss. The next wave starts when every lane has ended, however many enemies still live.
+/// A wave runs as parallel lanes. Each spawns its share of the wave's three groups, with a wait after each, and the
+/// last lane then the boss. The next wave starts when every lane has ended, however many enemies still live.
 class AICreateManager final : public Behaviour {
  public:
   /// Ends every lane and destroys every enemy, at once.

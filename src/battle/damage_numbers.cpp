@@ -74,8 +74,8 @@ void WallHUP::SetText(int attack) {
   Object().SetPosition(base + Vec3(0, 100, 0));
   Object().Require<Text>().SetText(fmt::format("-{}", attack));
   Tween::Move(Object(), base + Vec3(0, 150, 0), 0.7f).OnComplete({this, [this] {
-    WallHPUtility::Instance().RecoveryPool(Object());
-  }});
+                                                                    WallHPUtility::Instance().RecoveryPool(Object());
+                                                                  }});
 }
 
 REGISTER_CLASS(WallHUP);

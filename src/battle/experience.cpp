@@ -30,7 +30,8 @@ std::array<int, 4> ExperienceOf(const WavePick& wave) {
 
 void Player::SetEXP(int scale) {
   awaitsOffer_ = false;
-  GlobalData::IsEndLess ? SetEXPData(GlobalData::WavePickArray, kEndlessScale) : SetEXPData(GlobalData::WavePicks, scale);
+  GlobalData::IsEndLess ? SetEXPData(GlobalData::WavePickArray, kEndlessScale)
+                        : SetEXPData(GlobalData::WavePicks, scale);
   ShowExperience();
 }
 
@@ -41,7 +42,8 @@ void Player::SetEXPData(const std::vector<WavePick>& rows, int scale) {
   const std::array parts = ExperienceOf(rows[row]);
   RequiredExperience = std::accumulate(parts.begin(), parts.end(), 0, SaturatingAdd) * (scale / 100.f);
   CurrentExp = 0;
-  Log::Error("{}-经验值:{},{},{}，{}", GlobalData::IsRepleaseMasteron ? "计算释放大招的时候的经验值" : "设置升级所需要的经验",
+  Log::Error("{}-经验值:{},{},{}，{}",
+             GlobalData::IsRepleaseMasteron ? "计算释放大招的时候的经验值" : "设置升级所需要的经验",
              fmt::join(parts, ","), scale, RequiredExperience, row);
 }
 

@@ -53,7 +53,8 @@ void Player::SetBasicsSkill(const SkillPtr& weapon) {
 
 std::vector<SkillCard> Player::SetCanTakeCardAdvance() const {
   std::vector<SkillCard> cards;
-  for (const SkillPtr& weapon : BaseSkills) cards.insert(cards.end(), weapon->advanSkills.begin(), weapon->advanSkills.end());
+  for (const SkillPtr& weapon : BaseSkills)
+    cards.insert(cards.end(), weapon->advanSkills.begin(), weapon->advanSkills.end());
   return cards;
 }
 

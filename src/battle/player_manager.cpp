@@ -36,7 +36,8 @@ void PlayerManager::OnFrame() {
   if (!GlobalData::PlayerData) return;
   GlobalData::GlobalTime += Time::Delta();
   for (const auto& [player, place] : std::vector(GlobalData::playerPoint.begin(), GlobalData::playerPoint.end())) {
-    for (const SkillPtr& weapon : std::vector(player->BaseSkills)) weapon->CalculatedCoolingTime(Time::Delta(), place, false);
+    for (const SkillPtr& weapon : std::vector(player->BaseSkills))
+      weapon->CalculatedCoolingTime(Time::Delta(), place, false);
   }
 }
 

@@ -68,7 +68,8 @@ SceneObject& WallHPUtility::GetPrefabInID() { return Take(PrefabUtility::GetWall
 SceneObject& OtherEffectUtility::GetEffectObj(const std::string& name, const std::string& path,
                                               const UpgradePtr& skill) {
   auto& objects = AllEffectObj[name];
-  if (objects.empty() || objects[0]->IsActiveSelf()) return *objects.emplace_back(Instantiate(DerivedOr(skill, path + name)));
+  if (objects.empty() || objects[0]->IsActiveSelf())
+    return *objects.emplace_back(Instantiate(DerivedOr(skill, path + name)));
   objects[0]->SetActive(true);
   return *objects[0];
 }

@@ -62,7 +62,9 @@ class EffectUtility final : public ObjectPool, public Singleton<EffectUtility> {
  public:
   EffectUtility() : ObjectPool(Scripts::Strip) {}
 
-  SceneObject& GetPrefabInID(Vec3 createPoint, const Asset<Template>& obj, int id) { return Take(id, obj, createPoint); }
+  SceneObject& GetPrefabInID(Vec3 createPoint, const Asset<Template>& obj, int id) {
+    return Take(id, obj, createPoint);
+  }
 };
 
 /// The enemies' shots, by the shooter's id.

@@ -45,7 +45,8 @@ Enemy Best(const Enemies& candidates, const auto& score) {
 
 Enemies LiveWhere(const auto& wanted) {
   Enemies found;
-  std::ranges::copy_if(AiPool, std::back_inserter(found), [&](const Enemy& enemy) { return IsLive(enemy) && wanted(enemy); });
+  std::ranges::copy_if(AiPool, std::back_inserter(found),
+                       [&](const Enemy& enemy) { return IsLive(enemy) && wanted(enemy); });
   return found;
 }
 
@@ -81,10 +82,13 @@ Enemy FindNearestMonsters(Vec3 from, const Enemies& detections, bool lately) {
   return candidates[ranking[GetRandomValue(0, choices)].second];
 }
 
-Enemy GetAiToDistance(Vec3 local, const Enemies& list, float distance) { return Nearest(AiPool, local, list, distance); }
+Enemy GetAiToDistance(Vec3 local, const Enemies& list, float distance) {
+  return Nearest(AiPool, local, list, distance);
+}
 
 Enemy GetAiInDestance(Vec3 point, const Enemies& ais, float aiDistance) {
-  const Enemy found = FirstLive([&](const Enemy& enemy) { return IsFresh(enemy, ais) && Distance(enemy, point) >= aiDistance; });
+  const Enemy found =
+      FirstLive([&](const Enemy& enemy) { return IsFresh(enemy, ais) && Distance(enemy, point) >= aiDistance; });
   return found || AiPool.empty() ? found : AiPool.front();
 }
 
@@ -103,7 +107,8 @@ Enemies GetTheNearestEnemy(Vec3 startPoint, int ejectionNumber, float ejectionDi
 }
 
 bool IsWithinTheRange(float distance, Vec3 point) {
-  return static_cast<bool>(FirstLive([&](const Enemy& enemy) { return std::abs(enemy->Position().z - point.z) <= distance; }));
+  return static_cast<bool>(
+      FirstLive([&](const Enemy& enemy) { return std::abs(enemy->Position().z - point.z) <= distance; }));
 }
 
 Enemies GetAllNotDeathAI() {
@@ -113,9 +118,9 @@ Enemies GetAllNotDeathAI() {
 Enemies IsHightWithinTheRange(float distance, Vec3 player) { return Around(OrCommander(player), distance); }
 
 Enemy IsHightWithinMaxTheRange(Vec3 player) {
-  const Enemy farthest =
-      Best(LiveWhere([](const Enemy& enemy) { return enemy->Object().Tag() != kSignedTag; }),
-           [center = OrCommander(player)](const Enemy& enemy) { return HorizontalDistance(enemy->Position(), center); });
+  const Enemy farthest = Best(
+      LiveWhere([](const Enemy& enemy) { return enemy->Object().Tag() != kSignedTag; }),
+      [center = OrCommander(player)](const Enemy& enemy) { return HorizontalDistance(enemy->Position(), center); });
   if (farthest) farthest->Object().SetTag(kSignedTag);
   return farthest;
 }

@@ -7,8 +7,8 @@
 /// How weapons choose their targets. Callers rely on each search's candidates, measure and tie-break. Only live enemies
 /// are candidates, and lists come in spawn order; a fallback may be any entry, even one that is gone.
 ///
-/// With `lately` false, the enemies at the wall are the only candidates while there are any. A point named `player` means
-/// the commander when it is zero.
+/// With `lately` false, the enemies at the wall are the only candidates while there are any. A point named `player`
+/// means the commander when it is zero.
 namespace GlobalData {
 
 using Enemies = std::vector<Enemy>;

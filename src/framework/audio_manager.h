@@ -32,3 +32,8 @@ class AudioManager : public MonoSingleton<AudioManager> {
   StringMap<Asset<AudioClip>> audioClipDic_;
   std::vector<Ref<AudioSource>> audioChannels_;
 };
+
+/// At the player's volume for sound effects.
+inline void PlayEffect(std::string_view clipName) {
+  if (const auto manager = AudioManager::Instance()) manager->PlaySound(clipName, GlobalBaseData::Music);
+}

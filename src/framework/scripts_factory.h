@@ -8,6 +8,13 @@ namespace ScriptsFactory {
 /// The class of exactly that name, or null.
 inline const ComponentClass* Create(std::string_view scriptType) { return Classes::Find(scriptType); }
 
+/// Adds a component of that class, if there is one. Empty unless it is also a `T`.
+template <class T>
+Ref<T> Attach(SceneObject& object, std::string_view scriptType) {
+  const ComponentClass* type = Create(scriptType);
+  return type ? object.Add(*type).As<T>() : nullptr;
+}
+
 }  // namespace ScriptsFactory
 
 /// Hands out a behaviour by name.

@@ -40,26 +40,20 @@ float VolleyPause(int skillId) {
 struct Shot {
   void Launch() {
     switch (weapon.ReleaseType) {
-      case kAimed:
-        return Aim();
-      case kPlaced:
-        return Put();
-      case kLasting:
-        return Spread();
+      case kAimed: return Aim();
+      case kPlaced: return Put();
+      case kLasting: return Spread();
       case kThrown:
-      case kLobbed:
-        return Push(Direction());
+      case kLobbed: return Push(Direction());
       case kFromSide:
         entity.SetPosition(ToolKitUtility::GetTerrainPositionRanageNew(kGroundY));
         return Start(aim, true);
-      case kRolled:
-        return Roll();
+      case kRolled: return Roll();
       case kAhead:
         entity.SetPosition(origin + Vec3(0, 0, 3));
         weapon.ScaleObj(entity);
         return Push(Direction());
-      case kFromBehind:
-        return Sail();
+      case kFromBehind: return Sail();
     }
   }
 
@@ -140,7 +134,8 @@ void PlayDetaultVoice(int skillId) {
 /// The figure that stands on a firing point shows the shot.
 void Recoil(const Place& trs) {
   const auto point = trs.As<SceneObject>();
-  if (!point || std::ranges::none_of(GlobalData::playerPoint, [&](const auto& entry) { return entry.second == point; })) return;
+  if (!point || std::ranges::none_of(GlobalData::playerPoint, [&](const auto& entry) { return entry.second == point; }))
+    return;
   if (const auto figure = point->GetInTree<Animator>()) figure->SetTrigger("Attack");
 }
 
@@ -184,7 +179,8 @@ Task<> BasicsSkill::AttackTargent(Vec3 targent, Place trs, int currIndex) {
 
 void BasicsSkill::Attack(Vec3 point, const Place& trs, int currIndex) {
   const Vec3 origin = trs.LastPosition();
-  Shot{*this, SkillPoolUtility::Instance().GetPrefabInID(shared_from_this(), origin), origin, point, currIndex}.Launch();
+  Shot{*this, SkillPoolUtility::Instance().GetPrefabInID(shared_from_this(), origin), origin, point, currIndex}
+      .Launch();
   PlayDetaultVoice(ID);
   Recoil(trs);
 }

@@ -22,7 +22,9 @@ std::shared_ptr<Record> FindById(const std::vector<std::shared_ptr<Record>>& rec
   return found == records.end() ? nullptr : *found;
 }
 
-bool HasTaken(const BasicsSkill& weapon, int id) { return id > 0 && std::ranges::count(weapon.alReadyUpraList, id) > 0; }
+bool HasTaken(const BasicsSkill& weapon, int id) {
+  return id > 0 && std::ranges::count(weapon.alReadyUpraList, id) > 0;
+}
 
 bool IsEligible(const AdvancedSkill& upgrade, const BasicsSkill& weapon) {
   const auto isTaken = [&](const std::string& id) { return HasTaken(weapon, ParseInt(id)); };
@@ -100,8 +102,8 @@ SkillPtr GetBaseSkill(int skillId) { return PlayerData ? FindById(PlayerData->Ba
 
 }  // namespace GlobalData
 
-void ScriptsFactory::SetObjectMonoScript(SceneObject& local, const SkillPtr& basicsSkill, const UpgradePtr& advancedSkill,
-                                         bool isRepeat, bool isAdd) {
+void ScriptsFactory::SetObjectMonoScript(SceneObject& local, const SkillPtr& basicsSkill,
+                                         const UpgradePtr& advancedSkill, bool isRepeat, bool isAdd) {
   for (const Ref<ISkillInit>& script : GetScriptsByName<ISkillInit>(advancedSkill->ScriptsName)) {
     if (!isRepeat && script->GetBasicsSkill() == basicsSkill) return script->LevelUp(false);
   }

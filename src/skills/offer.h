@@ -14,7 +14,8 @@ namespace GlobalData {
 inline std::vector<SkillCard> skillUps;
 inline std::vector<SkillPtr> GlobalSkill;
 
-/// Three different cards, after 100 ms. A pool of one or two repeats its first card, and an empty one gives three nulls.
+/// Three different cards, after 100 ms. A pool of one or two repeats its first card, and an empty one gives three
+/// nulls.
 Task<std::array<SkillCard, 3>> GetSkill();
 /// Rebuilds `skillUps`.
 void SetSkillsData();
@@ -52,8 +53,8 @@ SkillPtr GetBaseSkill(int skillId);
 namespace ScriptsFactory {
 
 /// Levels up the weapon's script of the upgrade's class name. Without one, or with `isRepeat`, it attaches another.
-void SetObjectMonoScript(SceneObject& local, const SkillPtr& basicsSkill, const UpgradePtr& advancedSkill, bool isRepeat,
-                         bool isAdd);
+void SetObjectMonoScript(SceneObject& local, const SkillPtr& basicsSkill, const UpgradePtr& advancedSkill,
+                         bool isRepeat, bool isAdd);
 /// Like `BasicsSkill::TriggerEffectToObject`, but the enemy's latest effect stays what it was.
 void SetObjectInEffect(AiBasics& hitObject, BasicsSkill& basicsSkill);
 

@@ -15,7 +15,9 @@ namespace {
 
 bool IsStarSkill(int id) { return std::ranges::count(PlayerData->StarSkills(), id) > 0; }
 
-bool IsOffered(const Skill& row) { return row.ID <= SkillId::kLastOffered && GlobalBaseData::RoleLevel >= row.UnlockLevel; }
+bool IsOffered(const Skill& row) {
+  return row.ID <= SkillId::kLastOffered && GlobalBaseData::RoleLevel >= row.UnlockLevel;
+}
 
 bool Strengthens(const Equipmentattributes& chip, const BasicsSkill& weapon) {
   return chip.AdaptProperty == 0 || (weapon.DamageAtfloattribute == chip.AdaptProperty &&

@@ -1,3 +1,4 @@
+#include "battle/damage_numbers.h"
 #include "battle/pools.h"
 #include "battle/prize_draw.h"
 #include "battle/wall.h"
@@ -68,7 +69,7 @@ TEST_F(EnemyTest, HitAppliesItsModifiersOnceAndBooksOverkill) {
   enemy->ai->SetReturnFunction([](int damage) { return damage * 2; });
   enemy->reflushHp = 1.9f;
   enemy->RecycleObj(10, weapon, true);
-  const Text& number = enemy->ai->HpText.As<Component>()->Object().Require<Text>();
+  const Text& number = enemy->ai->HpText->Object().Require<Text>();
   EXPECT_EQ(number.GetText(), "22");
   EXPECT_EQ(number.GetColor(), kRed);
   enemy->RecycleObj(-1, weapon, false);

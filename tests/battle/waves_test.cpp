@@ -130,7 +130,8 @@ TEST_F(WavesTest, EachRequirementIsAShareOfOneWaveAndEarnsOneLevel) {
 TEST_F(WavesTest, AssistantsStandAroundTheCommander) {
   StartArena({103, 999, 101, 104, 102});
   std::vector<std::string> places;
-  for (const auto& [player, point] : GlobalData::playerPoint) places.push_back(fmt::format("{} {}", player->ID, point->Name()));
+  for (const auto& [player, point] : GlobalData::playerPoint)
+    places.push_back(fmt::format("{} {}", player->ID, point->Name()));
   EXPECT_THAT(places, testing::ElementsAre("1 Point2", "103 Point1", "101 Point3", "104 Point0", "102 Point4"));
 }
 

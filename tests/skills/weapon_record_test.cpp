@@ -98,9 +98,14 @@ TEST_F(WeaponRecordTest, VolleysSpreadOverEnemiesAndTheFirstGoesToTheTappedOne) 
 TEST_F(WeaponRecordTest, ReleaseTypePlacesTheEntity) {
   const SkillPtr weapon = GiveProbe();
   weapon->TrajectoryCount = 2;
-  const std::tuple<int, float, Vec3> cases[] = {
-      {1, 2, {0, 0.2f, -8.4f}},       {2, 2, {2, 0, 4}},  {3, 2, {2, 0, 4}},         {7, 7.5f, {6, -0.15f, -6.5f}},
-      {7, -7.5f, {-6, -0.15f, -6.5f}}, {7, -6.9f, {-6.4f, -0.15f, -6.5f}}, {8, 2, {0, -0.6f, -5.7f}}, {9, 2, {0, -0.6f, -23.7f}}};
+  const std::tuple<int, float, Vec3> cases[] = {{1, 2, {0, 0.2f, -8.4f}},
+                                                {2, 2, {2, 0, 4}},
+                                                {3, 2, {2, 0, 4}},
+                                                {7, 7.5f, {6, -0.15f, -6.5f}},
+                                                {7, -7.5f, {-6, -0.15f, -6.5f}},
+                                                {7, -6.9f, {-6.4f, -0.15f, -6.5f}},
+                                                {8, 2, {0, -0.6f, -5.7f}},
+                                                {9, 2, {0, -0.6f, -23.7f}}};
   for (const auto& [type, x, expected] : cases) {
     weapon->ReleaseType = type;
     weapon->Attack({x, 0, 4}, GlobalData::Player->Parent(), 1);

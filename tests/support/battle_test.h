@@ -40,6 +40,7 @@ class BattleTest : public GameTest {
   /// One shot from the commander's firing point, whatever the cooldown.
   static void Shoot(BasicsSkill& weapon, Vec3 at);
 
-  /// From now on every draw lies at this share of its range: near 1 nothing is critical, and at 0 every chance succeeds.
+  /// From now on every draw lies at this share of its range: near 1 nothing is critical, and at 0 every chance
+  /// succeeds.
   static void FixDice(double share);
 };

@@ -31,7 +31,8 @@ void Hands::TapAt(Vec2 point) {
 
 void Hands::TapWhenReady(std::string_view path) {
   Ref<SceneObject> target;
-  WaitUntil(fmt::format("{} can be tapped", path), [&] { return static_cast<bool>(target = Screen::FindTappable(path)); });
+  WaitUntil(fmt::format("{} can be tapped", path),
+            [&] { return static_cast<bool>(target = Screen::FindTappable(path)); });
   Tap(*target);
 }
 

@@ -7,7 +7,8 @@
 namespace {
 
 constexpr const char* kKeys[] = {"Backspace", "Return", "Escape", "Left", "Space", "B"};
-constexpr const char* kTexts[] = {"1", "code", " ", "城墙守望", "-100", "\"{", "99999999999999999999999999999999999999"};
+constexpr const char* kTexts[] = {
+    "1", "code", " ", "城墙守望", "-100", "\"{", "99999999999999999999999999999999999999"};
 constexpr float kPauses[] = {0, 0, 0.05f, 0.2f, 0.5f, 0.5f, 1, 3};
 
 }  // namespace

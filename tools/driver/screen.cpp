@@ -22,8 +22,8 @@ std::string NumberedName(const SceneObject& object, const Objects& namesakes) {
 }
 
 bool IsNamed(const SceneObject& object, std::string_view name) {
-  return name == object.Name() ||
-         (name.ends_with(']') && name.starts_with(object.Name()) && name == NumberedName(object, ActiveNamesakes(object)));
+  return name == object.Name() || (name.ends_with(']') && name.starts_with(object.Name()) &&
+                                   name == NumberedName(object, ActiveNamesakes(object)));
 }
 
 bool IsAt(const SceneObject& object, std::string_view path) {

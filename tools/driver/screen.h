@@ -9,8 +9,8 @@
 
 /// What a player can see and reach, found by name.
 ///
-/// A path is the names from a root down, or any end of that: "Settings/close". Where siblings share a name, "card[2]" is
-/// the second active one, and "card" any of them.
+/// A path is the names from a root down, or any end of that: "Settings/close". Where siblings share a name, "card[2]"
+/// is the second active one, and "card" any of them.
 namespace Screen {
 
 /// Every interface object that can be seen, in the order of the tree.

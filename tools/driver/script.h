@@ -8,8 +8,8 @@
 #include "driver/hands.h"
 #include "driver/monkey.h"
 
-/// The driver's language, which docs/testing.md lists. Each line runs as it is read, and each answer is flushed, so that
-/// a program can hold a dialogue with it through pipes.
+/// The driver's language, which docs/testing.md lists. Each line runs as it is read, and each answer is flushed, so
+/// that a program can hold a dialogue with it through pipes.
 class Script {
  public:
   Script(Hands& hands, std::ostream& answers, std::uint32_t seed)
