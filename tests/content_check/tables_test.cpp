@@ -1,0 +1,277 @@
+// The rules that the shipped tables and lists must meet. A new one is a line of `Rules`.
+
+#include "content_check/tables.h"
+
+#include "config/excel_data_utility.h"
+#include "config/global_const_data.h"
+#include "config/records/game_constants.h"
+#include "config/records/level.h"
+#include "content_check/checks.h"
+#include "engine/storage/files.h"
+#include "engine/storage/workbook.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kLastStarTier = 120;
+
+Check DropRowOfItsStage() {
+  return {"4 * (ID - 1) + 1",
+          [](const Cell& cell) { return cell.Text() == std::to_string(4 * (cell.row.Int("ID") - 1) + 1); }};
+}
+
+Check InChapterOrder() {
+  return {"the chapter of the stage before, or the next", [](const Cell& cell) {
+            if (&cell.row == cell.table.data()) return cell.Text() == "1";
+            const int step = cell.row.Int("Chapter") - (&cell.row)[-1].Int("Chapter");
+            return step == 0 || step == 1;
+          }};
+}
+
+Check HasWaves(int least, int most) {
+  return {fmt::format("a stage of {} to {} waves", least, most), [=](const Cell& cell) {
+            const auto waves =
+                std::ranges::count_if(cell.tables.rows.At("WavePick"), WhereText("AdaptiveLevel", cell.Text()));
+            return waves >= least && waves <= most;
+          }};
+}
+
+Check QualityOfItsChip() {
+  return {"the chip's ComposeID", [](const Cell& cell) {
+            const ContentRow* chip = cell.tables.Find("Equipment", "ID", cell.row.Text("ID"));
+            return !chip || chip->Text("ComposeID") == cell.Text();
+          }};
+}
+
+Check OneForAChip() {
+  return {"1 for a chip", [](const Cell& cell) {
+            return cell.Text() == "1" || !cell.tables.Find("Equipment", "ID", cell.row.Text("Item"));
+          }};
+}
+
+Check AscendingTotals() {
+  return {"five ascending totals", [](const Cell& cell) {
+            std::vector<int> totals;
+            for (const std::string& total : Split(cell.Text(), ',')) totals.push_back(TryParseInt(total).value_or(0));
+            return totals.size() == 5 && totals[0] > 0 && std::ranges::is_sorted(totals);
+          }};
+}
+
+std::vector<Rule> Rules() {
+  const RowFilter ordinary = Where("Type", 1), boss = Not(ordinary);
+  const RowFilter fragment = Where("Type", 1), chip = Where("Type", 8);
+  const RowFilter plainItem = [=](const ContentRow& row) { return !fragment(row) && !chip(row); };
+  const RowFilter commander = Where("ID", 1), assistant = Not(commander);
+  const RowFilter passive = WhereText("Name", ""), weapon = Where("ID", 1, 100), ultimate = Where("ID", 1001, 1003);
+  const RowFilter endless = Where("AdaptiveLevel", WavePick::kEndlessStage);
+  const RowFilter starTier = [](const ContentRow& row) {
+    return row.Int("ID") <= kLastStarTier && row.Int("ID") % 4 != 1;
+  };
+  const RowFilter gift = Where("ID", kLastStarTier + 1, kNoLimit);
+  const auto constant = [](GameConstants::Id id) { return Where("ID", id); };
+  const std::string monsters = "StageMonstersOne StageMonstersTwo StageMonstersThree";
+  const std::string items = "ItemOne ItemTwo ItemThree";
+  const std::string starSkills = "StarSkillOne StarSkillTwo StarSkillThree StarSkillFour StarSkillFive";
+
+  return {
+      {"LevelData", "ID", Counting()},
+      {"LevelData", "ID", HasWaves(10, 20)},
+      {"LevelData", "Chapter", InChapterOrder()},
+      {"LevelData", "Texture DisableTexture ChapterTexture BattleBg", SpritePath()},
+      {"LevelData", "SubtractiveForce", Between(1, 30)},
+      {"LevelData", "HealthConditionOne StarCount", Is("0")},
+      {"LevelData", "HealthConditionTwo HealthConditionThree", Between(1, 100)},
+      {"LevelData", "CompanionMonster", EmptyOr(IdOf("AI", ordinary))},
+      {"LevelData", "MatchingBOSS", EmptyOr(IdOf("AI", boss))},
+      {"LevelData", "DropData", DropRowOfItsStage()},
+      {"LevelData", "DropData", IdOf("Rewards")},
+
+      {"WavePick", "AdaptiveLevel", IdOf("LevelData"), Not(endless)},
+      {"WavePick", "AdaptiveLevel", HasWaves(11, kNoLimit), endless},
+      {"WavePick", "NumberCount", Positive()},
+      {"WavePick", monsters, Optional(IdOf("AI", ordinary)), Not(endless)},
+      {"WavePick", monsters, IdOf("AI", ordinary), endless},
+      {"WavePick", "TotalityOne TotalityTwo TotalityThree", Between(0, kNoLimit)},
+      {"WavePick", "Boss", EmptyOr(IdOf("AI", boss))},
+
+      {"AI", "ID", Unique()},
+      {"AI", "HP Speed AttackFrequency ZoomRatio", Positive()},
+      {"AI", "TexturePath", SpritePath()},
+      {"AI", "AIPath", TemplatePath()},
+      {"AI", "FlightEntity", Either(Is(""), TemplatePath())},
+      {"AI", "AttackDistance", Between(7, kNoLimit), Not(WhereText("FlightEntity", ""))},
+      {"AI", "BekeAttributeOne BekeAttributeTwo", Between(0, 6)},
+      {"AI", "ScriptName", Optional(ClassName())},
+
+      {"Rewards", "ID", Unique()},
+      {"Rewards", "ID", Counting(), Not(Where("ID", 10000, kNoLimit))},
+      {"Rewards", items, EmptyOr(IdOf("Property")), Not(starTier)},
+      {"Rewards", items, EmptyOr(IdOf("Property", Not(fragment))), gift},
+      {"Rewards", "ItemOne ItemOneCount ItemTwo ItemTwoCount", Between(0, kNoLimit), starTier},
+      {"Rewards", "ItemOne", Optional(IdOf("Property", Not(chip))), starTier},
+      {"Rewards", "ItemTwo", Optional(IdOf("Property", fragment)), starTier},
+      {"SignIn", "ID", Counting()},
+      {"SignIn", "RewardID", IdOf("Rewards", gift)},
+
+      {"Property", "ID RewardID", Unique()},
+      {"Property", "TexturePath", SpritePath()},
+      {"Property", "ID", Between(1, 30), fragment},
+      {"Property", "RewardID", IdOf("PlayData", assistant), fragment},
+      {"Property", "ID", Between(31, 10000), plainItem},
+      {"Property", "ID", IdOf("Equipment"), chip},
+      {"Property", "RewardID", SameAs("ID"), chip},
+      {"Property", "Quality", QualityOfItsChip(), chip},
+      {"Equipment", "ID", Unique()},
+      {"Equipment", "ID", Between(10001, kNoLimit)},
+      {"Equipment", "ID", IdOf("Property", chip)},
+      {"Equipment", "ComposeID", Between(1, 7)},
+      {"Equipment", "AdaptProperty", Between(0, 6)},
+      {"Equipment", "AdaptationSkills", Optional(IdOf("Skill", weapon))},
+
+      {"PlayData", "ID", Unique()},
+      {"PlayData", "RolePath", TemplatePath()},
+      {"PlayData", "Icon", Optional(SpritePath())},
+      {"PlayData", starSkills, Optional(IdOf("Skill"))},
+      {"PlayData", "BlackShadowTexture", Is(""), commander},
+      {"PlayData", "BlackShadowTexture", SpritePath(), assistant},
+      {"PlayData", "ID", IdOf("AssistantRisingStar", nullptr, "RoleID"), assistant},
+      {"PlayData", "ID", IdOf("Property", fragment, "RewardID"), assistant},
+      {"PlayData", "InitialStar", Between(1, 5), assistant},
+      {"PlayData", "Sex", Between(1, 4), assistant},
+      {"PlayData", "Ability1 Ability2", Between(1, 6), assistant},
+      {"AssistantRisingStar", "RoleID", Unique()},
+      {"AssistantRisingStar", "RoleID", IdOf("PlayData", assistant)},
+
+      {"Skill", "ID", Unique()},
+      {"Skill", "TexturePath", Optional(SpritePath())},
+      {"Skill", "SkillPath", Optional(TemplatePath())},
+      {"Skill", "ScriptName", Optional(ClassName())},
+      {"Skill", "FoundationGrade", Is("1"), weapon},
+      {"Skill", "ReleaseType", Between(1, 9), weapon},
+      {"Skill", "DamageAtfloattribute", Between(1, 6), weapon},
+      {"Skill", "UnlockStages", Optional(IdOf("LevelData"))},
+      {"Skill", "SkillEffectID", Optional(IdOf("Skill", Not(weapon)))},
+      {"Skill", "TriggerEffect", Optional(IdOf("Effect"))},
+
+      {"AdvancedSkill", "ID", Unique()},
+      {"AdvancedSkill", "ID", IdOf("Skill"), passive},
+      {"AdvancedSkill", "ID", Between(20, 1999), Not(passive)},
+      {"AdvancedSkill", "AdaptiveSkill", IdOf("Skill"), Not(passive)},
+      {"AdvancedSkill", "PreSkillLevel", Positive(), Not(passive)},
+      {"AdvancedSkill", "ScriptsName", ClassName()},
+      {"AdvancedSkill", "ScriptsName", UniqueWithin("AdaptiveSkill")},
+      {"AdvancedSkill", "TexturePath", Optional(SpritePath())},
+      {"AdvancedSkill", "DerivedEntity", Optional(TemplatePath())},
+      {"AdvancedSkill", "PreAdvancedSkills", Either(Is(""), IdOf("AdvancedSkill"))},
+      {"AdvancedSkill", "PreFoundationSkills AffectSkill", Optional(IdOf("Skill"))},
+      {"AdvancedSkill", "TriggerSkill", Optional(IdOf("Skill", Not(weapon)))},
+      {"AdvancedSkill", "TriggerEffect AffectEffect", Optional(IdOf("Effect"))},
+
+      {"Effect", "ID", Unique()},
+      {"Effect", "ID", Between(1, 9999)},
+      {"Effect", "ObjPath", Optional(TemplatePath())},
+      {"Effect", "ScriptName", ClassName()},
+
+      {"SkillUpgrading", "ID", Unique()},
+      {"SkillUpgrading", "BasicSkill", IdOf("Skill")},
+      {"SkillUpgrading", "PostUpgradeLevel", UniqueWithin("BasicSkill"), Where("BasicSkill", 1, 100)},
+      {"SkillUpgrading", "CostItemTypes", IdOf("Property")},
+      {"SkillUpgrading", "SpendGameCurrency ConsumedNumber", Positive()},
+      {"SkillUpgrading", "Cooling ChangeEffectEnumeration", Is("-100")},
+      {"SkillUpgrading", "AdvancedSkillChangeEffect EffectiveEffect UnlockAdvance", EmptyOr(IdOf("AdvancedSkill"))},
+      {"SkillUpgrading", "EffectiveEffect", Is("-100"), Where("BasicSkill", 1001, 1003)},
+      {"PrimaryCannonUpgrade", "BasicSkills", IdOf("Skill", ultimate)},
+      {"PrimaryCannonUpgrade", "NumberOfColumn", Between(4, 6)},
+      {"PrimaryCannonUpgrade", "CoreUpgrade Location1Upgrade Location2Upgrade Location3Upgrade",
+       IdOf("SkillUpgrading")},
+      {"PrimaryCannonUpgrade", "Location4Upgrade Location5Upgrade", Optional(IdOf("SkillUpgrading"))},
+      {"RoleUpgrading", "BeforeLevel", Counting()},
+      {"RoleUpgrading", "CostItem", IdOf("Property"), Where("CostItemCount", 1, kNoLimit)},
+
+      {"TreasureChest", "Type Level", Between(1, 2)},
+      {"TreasureChest", "Level", UniqueWithin("Type")},
+      {"TreasureChest", "RandomLibrary1 RandomLibrary2 RandomLibrary3 RandomLibrary4 RandomLibrary5",
+       Optional(IdOf("TreasureChestPool", nullptr, "RandomLibraryID"))},
+      {"TreasureChestPool", "Item", IdOf("Property")},
+      {"TreasureChestPool", "Num Weight", Positive()},
+      {"TreasureChestPool", "Num", OneForAChip()},
+
+      {"GameConstants", "ID", Unique()},
+      {"GameConstants", "ConstantsData", AscendingTotals(), constant(GameConstants::kStarShards)},
+      {"GameConstants", "ConstantsData", Positive(), Not(constant(GameConstants::kStarShards))},
+      {"GameConstants", "ConstantsData", Is("4"), constant(GameConstants::kDailyStaminaVideos)},
+      {"GameConstants", "ConstantsData", Is("4"), constant(GameConstants::kDailyStaminaPurchases)},
+      {"GameConstants", "ConstantsData", Is("50"), constant(GameConstants::kStaminaPrice)},
+
+      {"Mail", "M_ID", Counting()},
+      {"RoleCulture", "TexturePath", SpritePath()},
+      {"Diamond", "VipTexture PlayerTexture", SpritePath()},
+      {"Diamond", "MaxAp", Is("30")},
+      {"Diamond", "PropsID", EmptyOr(IdOf("Property"))},
+  };
+}
+
+class ContentCheckTables : public EngineTest {
+ protected:
+  ContentCheckTables() : EngineTest("assets") {}
+
+  void ExpectRow(const std::string& table, int id) {
+    EXPECT_TRUE(tables.Find(table, "ID", std::to_string(id))) << table << " has no row " << id;
+  }
+
+  ContentTables tables = ContentTables::Load();
+};
+
+TEST_F(ContentCheckTables, MeetEveryRule) {
+  for (const std::string& finding : FindBrokenRules(tables, Rules())) ADD_FAILURE() << finding;
+}
+
+TEST_F(ContentCheckTables, AMistakeIsNamedByFileRowAndField) {
+  for (const auto& [table, field, text] : std::vector<std::array<std::string, 3>>{
+           {"LevelData", "CompanionMonster", "1,4242"},
+           {"LevelData", "MatchingBOSS", "1"},
+           {"LevelData", "Texture", "Testure/nothing"},
+           {"WavePick", "NumberCount", "0"},
+           {"WavePick", "Boss", "0"},
+           {"Skill", "ScriptName", "Nothing"},
+           {"Skill", "SkillPath", "Prefab/Nothing"},
+           {"Mail", "M_ID", "2"},
+       }) {
+    ContentTables broken = tables;
+    ContentRow& row = broken.rows[table].front();
+    row.cells[field] = text;
+    EXPECT_THAT(FindBrokenRules(broken, Rules()), ElementsAre(HasSubstr(row.place + ": " + field)));
+  }
+}
+
+TEST_F(ContentCheckTables, HoldTheRowsThatTheCodeNames) {
+  ExpectRow("PlayData", 1);
+  ExpectRow("SignIn", 7);
+  for (const int id : {8, 12, 13, 14, 15, 16, 25, 26, 27}) ExpectRow("GameConstants", id);
+  for (const auto& [id, waves] : GlobalConstData::EndLessCount) ExpectRow("Rewards", id);
+  for (const auto& [code, id] : GlobalConstData::Exchange) ExpectRow("Rewards", id);
+  EXPECT_EQ(tables.rows["TreasureChest"].size(), 4);
+
+  ContentRows endless = tables.rows["WavePick"];
+  std::erase_if(endless, Not(Where("AdaptiveLevel", WavePick::kEndlessStage)));
+  ASSERT_FALSE(endless.empty());
+  EXPECT_GT(endless.back().Int("Boss"), 0);
+}
+
+TEST_F(ContentCheckTables, MakeAFreshSave) {
+  for (const auto& group : ExcelDataUtility::Datas()) {
+    for (const auto& file : group) EXPECT_NO_THROW(Workbook::Decode(ReadFile(file))) << file;
+  }
+  for (const auto* path : {"EquipmentLocker/SkillValidation", "EquipmentLocker/EquipmentMatchingGem", "Play/Sign",
+                           "Play/BattleAssistant", "Globals/EndLessData"}) {
+    EXPECT_EQ(ShippedWorkbook(path).LastRow(), 0) << path;
+  }
+  EXPECT_EQ(ShippedWorkbook("Play/PlayGemstone").LastRow(), 1);
+  EXPECT_EQ(ShippedWorkbook("Globals/Global").Text(3, 1), "1");
+  EXPECT_EQ(tables.rows["Diamond"].size(), 1);
+}
+
+}  // namespace
