@@ -3,10 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "driver/hands.h"
+#include "driver/screen.h"
 #include "support/engine_test.h"
 
 /// The real game on its own assets, before it has been started: preferences and files can still be put in place. A path
-/// is that of an active object, or an end of it.
+/// is that of a visible object, or an end of it.
 class TitleTest : public EngineTest {
  protected:
   TitleTest() : EngineTest("assets") {}
@@ -24,15 +26,17 @@ class TitleTest : public EngineTest {
   /// Quits, and enters again on the same save. Singletons start afresh, but the variables of the static stores do not.
   void RestartAndEnter();
 
-  void TapAt(Vec2 point);
+  void TapAt(Vec2 point) { hands.TapAt(point); }
   /// Through the pointer. Throws when the object is hidden, covered or no live control.
-  void Tap(std::string_view path);
-  void PressKey(const std::string& name);
+  void Tap(std::string_view path) { hands.Tap(path); }
+  void PressKey(const std::string& name) { hands.Key(name); }
 
-  static bool IsShown(std::string_view path);
-  static std::string TextOf(std::string_view path);
+  static bool IsShown(std::string_view path) { return !Screen::FindAll(path).empty(); }
+  static std::string TextOf(std::string_view path) { return Screen::TextOf(Screen::Require(path)); }
   /// Such as "LevelState".
   static std::string StateName();
+
+  Hands hands{[this] { RunFrames(); }};
 };
 
 /// The real game, entered: a test begins in level select.
