@@ -1,7 +1,9 @@
 """A dialogue with wallwatch-drive, for scenarios and tools that decide their next move from its answers."""
 
 import json
+import shutil
 import subprocess
+from pathlib import Path
 from types import SimpleNamespace
 
 ANSWERING = {"play", "tree", "state", "classes"}
@@ -44,3 +46,36 @@ class Game:
         self.process.communicate()
         if self.process.returncode != 0:
             raise DriveError(f"the driver ended with status {self.process.returncode}")
+
+
+class Save:
+    """Changes the files of a data folder while no game runs on it. A file that is not there yet starts as shipped."""
+
+    def __init__(self, program, data):
+        self.assets = Path(program).parent / "assets"
+        self.data = Path(data)
+
+    def set_cell(self, workbook, row, column, value):
+        import openpyxl  # Slow to load, and most runs do without it.
+
+        file = self._own(next(self.assets.glob(f"ExcelFiles/*/{workbook}.xlsx")))
+        book = openpyxl.load_workbook(file)
+        book.worksheets[0].cell(row, column, value)
+        book.save(file)
+
+    def set_member(self, list_name, record_id, member, value):
+        file = self._own(self.assets / f"{list_name}.json")
+        records = json.loads(file.read_bytes())
+        next(record for record in records if record["ID"] == record_id)[member] = value
+        file.write_text(json.dumps(records))
+
+    def set_preference(self, key, value):
+        file = self.data / "preferences.json"
+        file.write_text(json.dumps((json.loads(file.read_bytes()) if file.exists() else {}) | {key: value}))
+
+    def _own(self, shipped):
+        file = self.data / shipped.relative_to(self.assets)
+        if not file.exists():
+            file.parent.mkdir(parents=True, exist_ok=True)
+            shutil.copyfile(shipped, file)
+        return file

@@ -3,12 +3,14 @@
 Usage: run.py DRIVER SCENARIO
 """
 
+import ast
+import shlex
 import sys
 import tempfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parents[2] / "tools"))
-from drive import DriveError, Game
+from drive import DriveError, Game, Save
 
 
 def runs(lines):
@@ -21,6 +23,22 @@ def runs(lines):
         elif line and not line.startswith("#"):
             found[-1][1].append(line)
     return [run for run in found if run[1]]
+
+
+def literal(word):
+    try:
+        value = ast.literal_eval(word)
+    except (ValueError, SyntaxError):
+        return word
+    return value if isinstance(value, (int, float)) else word
+
+
+def seed(save, lines):
+    """Carries out the `set` lines at the head of a run, and yields the rest."""
+    while lines and lines[0].startswith("set "):
+        _, kind, *arguments = shlex.split(lines.pop(0))
+        getattr(save, f"set_{kind}")(*map(literal, arguments))
+    return lines
 
 
 def play(game, lines, names):
@@ -40,8 +58,9 @@ def main(driver, scenario):
     with tempfile.TemporaryDirectory(prefix="wallwatch-scenario-") as data:
         try:
             for flags, lines in runs(Path(scenario).read_text(encoding="utf-8").splitlines()):
+                commands = seed(Save(driver, data), lines)
                 with Game(driver, data, *flags) as game:
-                    play(game, lines, names)
+                    play(game, commands, names)
         except DriveError as error:
             return f"{scenario}: {error}"
 
