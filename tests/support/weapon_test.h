@@ -1,0 +1,59 @@
+#pragma once
+
+#include "battle/object_pool.h"
+#include "support/battle_test.h"
+
+/// An arena in which nothing is critical, for weapons that the test fires by hand.
+class WeaponTest : public BattleTest {
+ protected:
+  /// Shares for `FixDice`.
+  static constexpr double kNeverCritical = 0.999;
+  static constexpr double kAlwaysCritical = 0;
+
+  void SetUp() override {
+    BattleTest::SetUp();
+    StartArena();
+    FixDice(kNeverCritical);
+  }
+
+  /// A readied copy that nobody owns, so it never fires by itself.
+  static SkillPtr Weapon(int skillId) { return GlobalCacheData::GetBasicsSkillData(skillId, true); }
+
+  /// The uses of pooled objects that are out, other than enemies, whose object carries a `T`.
+  template <class T = PoolUse>
+  static std::vector<Ref<PoolUse>> InFlight() {
+    std::vector<Ref<PoolUse>> uses;
+    for (const Ref<SceneObject>& root : SceneObject::Roots()) {
+      if (root->Get<PoolUse>() && root->Get<T>() && !root->Get<AiBasics>()) uses.push_back(root->Get<PoolUse>());
+    }
+    return uses;
+  }
+
+  /// One shot, whose use tests false once it is back in its pool.
+  static Ref<PoolUse> Fire(BasicsSkill& weapon, Vec3 at) {
+    const auto before = InFlight<ISkillInit>();
+    Shoot(weapon, at);
+    for (const Ref<PoolUse>& use : InFlight<ISkillInit>()) {
+      const bool isNew = std::ranges::find(before, use) == before.end();
+      if (isNew && use->Object().Get<ISkillInit>()->GetBasicsSkill().get() == &weapon) return use;
+    }
+    return nullptr;
+  }
+
+  /// Runs until the condition holds, and yields the real seconds that took.
+  float SecondsUntil(const std::function<bool()>& condition) {
+    int frames = -1;
+    RunUntil([&] { return ++frames, condition(); });
+    return frames / 60.f;
+  }
+  float SecondsUntilBack(const Ref<PoolUse>& use) {
+    return SecondsUntil([&] { return !use; });
+  }
+
+  /// Counts the calls of one of a weapon's callback lists.
+  static std::shared_ptr<int> CountCalls(HitCallbacks& callbacks) {
+    const auto calls = std::make_shared<int>();
+    callbacks.Add([calls] { ++*calls; });
+    return calls;
+  }
+};
