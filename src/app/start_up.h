@@ -24,6 +24,7 @@ class LoadScene : public Behaviour {
   /// Completes the data folder and fills the caches. Fails, naming the file or permission, when the game cannot be
   /// entered.
   Task<> AndroidExcelDataInit();
+  void LoadAdvanceSkill() {}
   Routine DelayLoadingScene();
 
   Ref<Canvas> loginCanvas;

@@ -38,6 +38,8 @@ class MonoSingleton : public Behaviour {
     if (instance_) instance_->Object().Destroy();
   }
   static bool HasOpenInstances() { return static_cast<bool>(instance_); }
+  /// Reaching the instance has made it already.
+  void Create() {}
 
  protected:
   virtual void OnDestroyInstance() {}

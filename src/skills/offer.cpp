@@ -115,3 +115,13 @@ void ScriptsFactory::SetObjectMonoScript(SceneObject& local, const SkillPtr& bas
 void ScriptsFactory::SetObjectInEffect(AiBasics& hitObject, BasicsSkill& basicsSkill) {
   basicsSkill.PutEffectsOn(hitObject, false);
 }
+
+void ScriptsFactory::GetObjType(std::string_view scriptName, const SceneObject& object) {
+  if (!Create(scriptName)) return Log::Info("Script type not found.");
+  const Ref<Component> script = object.GetByClassName(scriptName);
+  if (!script) return Log::Info("Script component not found on the object:{}", scriptName);
+  const Ref<IEffectInit> effect = script.As<IEffectInit>();
+  if (!effect) return Log::Info("Script component does not implement the custom interface:{}", scriptName);
+  Log::Info("Found script component that implements the custom interface: {}", scriptName);
+  effect->EnableEffect();
+}

@@ -57,6 +57,8 @@ void SetObjectMonoScript(SceneObject& local, const SkillPtr& basicsSkill, const 
                          bool isRepeat, bool isAdd);
 /// Like `BasicsSkill::TriggerEffectToObject`, but the enemy's latest effect stays what it was.
 void SetObjectInEffect(AiBasics& hitObject, BasicsSkill& basicsSkill);
+/// Calls `EnableEffect` of the object's effect of that class name, and logs how the search went.
+void GetObjType(std::string_view scriptName, const SceneObject& object);
 
 /// The commander's scripts of that class name.
 template <class T>
