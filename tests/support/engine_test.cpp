@@ -1,21 +1,8 @@
 #include "support/engine_test.h"
 
-#include <cstdlib>
-
 #include "engine/core/game_time.h"
 #include "engine/scene/template.h"
 #include "engine/storage/folders.h"
-
-TempFolder::TempFolder() {
-  std::string pattern = std::filesystem::temp_directory_path() / "wallwatch-test-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw FileError("cannot make {}", pattern);
-  path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
 
 EngineTest::EngineTest(std::string_view assets)
     : options{.assetFolder = Folders::OfProgram() / assets,

@@ -6,22 +6,10 @@
 #include <filesystem>
 #include <optional>
 
+#include "driver/temp_folder.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tasks/task.h"
-
-/// An empty folder that is removed with this object.
-class TempFolder {
- public:
-  TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  ~TempFolder();
-
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 /// A headless engine on the virtual clock, with a fresh data folder. The test fails on any fault that it does not
 /// expect.

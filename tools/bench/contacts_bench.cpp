@@ -2,12 +2,11 @@
 // frame of ours, and `bare` is the same work done directly on ODE.
 #include <benchmark/benchmark.h>
 #include <ode/ode.h>
-#include <unistd.h>
 
 #include <random>
 
+#include "bench/bench_engine.h"
 #include "engine/core/game_time.h"
-#include "engine/engine.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/behaviour.h"
 
@@ -74,24 +73,16 @@ void Spawn(const Traveller& traveller, double& entries) {
   object.Add<Mover>(traveller, &entries);
 }
 
-void RunEngine(benchmark::State& state, const std::filesystem::path& dataFolder) {
+void EngineContacts(benchmark::State& state) {
   double entries = 0;
-  Engine engine({.assetFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets",
-                 .dataFolder = dataFolder,
-                 .virtualStart = LocalTime()});
+  BenchEngine bench;
   // Makes a frame exactly one step long.
   Time::SetScale(Time::kFramesPerSecond * Physics::kStepSeconds);
   for (const Traveller& traveller : Scatter(state.range())) Spawn(traveller, entries);
-  engine.RunFrame();
+  bench.engine.RunFrame();
   entries = 0;
-  for (auto _ : state) engine.RunFrame();
+  for (auto _ : state) bench.engine.RunFrame();
   state.counters["entries"] = PerStep(entries / 2);
-}
-
-void EngineContacts(benchmark::State& state) {
-  const auto dataFolder = std::filesystem::temp_directory_path() / fmt::format("wallwatch-bench-{}", getpid());
-  RunEngine(state, dataFolder);
-  std::filesystem::remove_all(dataFolder);
 }
 
 dGeomID MakeGeom(dSpaceID space, bool isBox) {

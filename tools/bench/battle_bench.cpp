@@ -1,0 +1,95 @@
+// A real battle that is kept at a number of live enemies, under the fire of five weapons with all their upgrades.
+#include <benchmark/benchmark.h>
+
+#include "app/game.h"
+#include "battle/ai_basics.h"
+#include "battle/ai_create_manager.h"
+#include "battle/battle_state.h"
+#include "battle/player.h"
+#include "battle/pools.h"
+#include "battle/targeting.h"
+#include "battle/wall.h"
+#include "bench/bench_engine.h"
+#include "config/global_cache_data.h"
+#include "driver/pilot.h"
+#include "engine/core/random.h"
+#include "engine/render/screenshot.h"
+#include "framework/events/state_events.h"
+#include "skills/advanced_skill.h"
+#include "skills/basics_skill.h"
+
+namespace {
+
+/// Beside the musket: the fire bottle and the gel bomb, which carry status effects, the drone and the vortex.
+constexpr int kWeapons[] = {2, 3, 4, 15};
+constexpr int kEnemyKinds = 3;
+constexpr float kWarmUpSeconds = 20;
+
+void TakeEveryUpgrade(BasicsSkill& weapon) {
+  for (int level = 0; level < 10; ++level) {
+    for (const UpgradePtr& upgrade : std::vector(weapon.advanSkills)) upgrade->SetData(false);
+  }
+}
+
+class Battle {
+ public:
+  explicit Battle(std::int64_t enemies) : enemies_(enemies) {
+    StartGame();
+    Hands lobby([this] { bench_.engine.RunFrame(); });
+    Pilot::Enter(lobby);
+    // Without waves there are no level-ups, and while the spawner seems busy there is no victory.
+    GlobalData::SetWavePicks({}, 1, "");
+    EventCenter::TriggerEvent<EnterBattleStateEvent>();
+    GlobalData::AiCreate->OpenCreat = true;
+    for (const int id : kWeapons)
+      GlobalData::PlayerData->SetBasicsSkill(GlobalCacheData::GetBasicsSkillData(id, false));
+    for (const SkillPtr& weapon : GlobalData::PlayerData->BaseSkills) TakeEveryUpgrade(*weapon);
+    Hands([this] { RunFrame(); }).Wait(kWarmUpSeconds);
+  }
+
+  void RunFrame() {
+    for (auto live = std::ranges::count_if(GlobalData::AiPool, IsLive); live < enemies_; ++live) Spawn();
+    Wall::Instance().HP = Wall::Instance().MaxHP = std::numeric_limits<int>::max();
+    bench_.engine.RunFrame();
+  }
+
+ private:
+  static void Spawn() {
+    const auto record = GlobalCacheData::GetAIData(1 + Random::Int(0, kEnemyKinds), true);
+    record->SetHpUp(20);
+    const Vec3 point{Random::Float(-6.5f, 6.5f), -0.6f, Random::Float(0, 17)};
+    GlobalData::SetAiPool(AIPoolUtility::Instance().GetPrefabInID(record, point));
+  }
+
+  BenchEngine bench_;
+  std::int64_t enemies_;
+};
+
+/// Also reports the 99th percentile of the frames' times.
+void TimeFrames(benchmark::State& state, const std::function<void()>& afterLogic) {
+  Battle battle(state.range());
+  std::vector<double> milliseconds;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    battle.RunFrame();
+    afterLogic();
+    milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::ranges::sort(milliseconds);
+  state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+  if (Faults::Count() > 0) state.SkipWithError(Faults::Latest().c_str());
+}
+
+void LogicFrame(benchmark::State& state) {
+  TimeFrames(state, [] {});
+}
+
+void DrawnFrame(benchmark::State& state) {
+  TimeFrames(state, [] { TakeScreenshot(kScreenSize / 2.f); });
+}
+
+// A fixed minute of game time, so that every size sees the same number of volleys.
+BENCHMARK(LogicFrame)->Name("battle")->Arg(100)->Arg(300)->Arg(1000)->Iterations(3600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawnFrame)->Name("drawn")->Arg(300)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
