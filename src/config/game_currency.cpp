@@ -140,8 +140,8 @@ Task<> GameCurrency::Trade(const Amounts& loss, const Amounts& gain) {
   return save;
 }
 
-Task<> GameCurrency::Grant(Amounts gain) {
-  const Task<> save = Trade({}, gain);
+Task<> GameCurrency::Grant(Amounts gain, const Amounts& loss) {
+  const Task<> save = Trade(loss, gain);
   return gain.items.empty() ? save : AnnounceItems(save);
 }
 

@@ -50,8 +50,8 @@ class GameCurrency {
 
   ItemCounts props;
 
-  /// Once saved, a grant with items raises `SkillUprageEvent`.
-  Task<> Grant(Amounts gain);
+  /// Takes `loss` in the same save. Once saved, a grant with items raises `SkillUprageEvent`.
+  Task<> Grant(Amounts gain, const Amounts& loss = {});
   /// Takes as much of `loss` as there is.
   Task<> Take(const Amounts& loss);
   bool CanPay(const Amounts& price) const;

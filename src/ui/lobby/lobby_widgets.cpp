@@ -1,0 +1,73 @@
+#include "ui/lobby/lobby_widgets.h"
+
+#include "config/global_const_data.h"
+#include "config/table_readers.h"
+#include "engine/scene/template.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/resources.h"
+#include "framework/ui_mgr.h"
+
+namespace Lobby {
+namespace {
+
+constexpr int kBestQuality = 7;
+
+void KeepFirstChildren(SceneObject& parent, int count) {
+  while (parent.ChildCount() > count) parent.Child(parent.ChildCount() - 1).DestroyNow();
+}
+
+}  // namespace
+
+void ClearChildren(SceneObject& parent) { KeepFirstChildren(parent, 0); }
+
+SceneObject& AddChild(SceneObject& parent, std::string_view path) {
+  return *Instantiate(Assets::Require<Template>(path), parent);
+}
+
+void SetSprite(Image& image, std::string_view path) { image.sprite = UIObjectUtility::GetSpriteInTexture(path); }
+
+std::shared_ptr<BasicsProperty> FindItem(int id) {
+  if (id < 0) return nullptr;
+  const auto item = ClassFactory::CreateClass<BasicsProperty>(ExcelUtility::GetPropertyDataInExcel(id));
+  return item->ID == id ? item : nullptr;
+}
+
+std::optional<Goods> GoodsOfItem(int id, int count) {
+  const auto item = count > 0 ? FindItem(id) : nullptr;
+  if (!item) return std::nullopt;
+  return Goods{item->TexturePath, std::to_string(count), item->Quality};
+}
+
+std::vector<Goods> GoodsOf(const Amounts& amounts) {
+  std::vector<Goods> goods;
+  const auto addCurrency = [&](std::string_view icon, int amount) {
+    if (amount > 0) goods.push_back({std::string(icon), std::to_string(amount)});
+  };
+  addCurrency(GlobalConstData::CoinPath, amounts.coins);
+  addCurrency(GlobalConstData::DiamondPath, amounts.diamonds);
+  addCurrency(kStaminaIcon, amounts.stamina);
+  for (const auto& [id, count] : amounts.items) {
+    if (const auto item = GoodsOfItem(id, count)) goods.push_back(*item);
+  }
+  return goods;
+}
+
+void FillCell(SceneObject& cell, const Goods& goods) {
+  SetSprite(cell.Require<Image>(), fmt::format("Testure/ui/kit/slot_{}", std::clamp(goods.quality, 1, kBestQuality)));
+  SetSprite(cell.Child(0).Require<Image>(), goods.icon);
+  cell.GetInTree<Text>(Search::All)->SetText(goods.text);
+}
+
+void ShowCells(SceneObject& parent, const std::vector<Goods>& goods, std::string_view cellPath) {
+  int position = 0;
+  for (const Goods& entry : goods) {
+    FillCell(position < parent.ChildCount() ? parent.Child(position) : AddChild(parent, cellPath), entry);
+    ++position;
+  }
+  KeepFirstChildren(parent, position);
+}
+
+void ShowStaminaShop() { UIMgr::Instance().ShowUIViewNew("Prefab/BuyAP", "ShowUI", {std::any()}); }
+
+}  // namespace Lobby

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/game_currency.h"
+#include "config/records/rewards.h"
+#include "engine/scene/scene_object.h"
+
+class Image;
+
+/// What the lobby's screens share: lists that are refilled, and the cells that show goods. For a short tip there are
+/// `ShowToast` and `UserInfoUI::ShowTips`.
+namespace Lobby {
+
+inline constexpr std::string_view kStaminaIcon = "Testure/ui/heard/ui_ap";
+
+/// Destroys every child at once.
+void ClearChildren(SceneObject& parent);
+/// A copy of the template at `path`, as the last child.
+SceneObject& AddChild(SceneObject& parent, std::string_view path);
+/// By a path from a table. One that names no picture leaves the image without any.
+void SetSprite(Image& image, std::string_view path);
+
+/// The item's row of "Property.xlsx", or null.
+std::shared_ptr<BasicsProperty> FindItem(int id);
+
+/// What one cell shows.
+struct Goods {
+  std::string icon;
+  std::string text;
+  /// 1 to 7.
+  int quality = 1;
+};
+
+/// None for a count below 1, or an item without a row.
+std::optional<Goods> GoodsOfItem(int id, int count);
+/// Coins, diamonds, stamina and then the items, as far as they are above 0.
+std::vector<Goods> GoodsOf(const Amounts& amounts);
+
+/// For "Kit/ItemCell" and what is built like it: its own image is the quality's slot, its first child the icon, and its
+/// first text the count.
+void FillCell(SceneObject& cell, const Goods& goods);
+/// Leaves `parent` with exactly one cell for each entry, reusing those that it has.
+void ShowCells(SceneObject& parent, const std::vector<Goods>& goods, std::string_view cellPath = "Prefab/UI/rewardIcon");
+
+/// Opens the pop-up that sells stamina.
+void ShowStaminaShop();
+
+}  // namespace Lobby
