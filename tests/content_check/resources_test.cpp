@@ -84,7 +84,12 @@ class ContentCheckResources : public EngineTest {
 
 TEST_F(ContentCheckResources, Scenes) { CheckEach(ResourcesFrom("scenes", "Scenes/"), CheckTemplate); }
 
-TEST_F(ContentCheckResources, Templates) { CheckEach(ResourcesFrom("templates"), CheckTemplate); }
+TEST_F(ContentCheckResources, Templates) {
+  std::vector<std::string> paths = ResourcesFrom("templates");
+  // The parts of the game scene name each other's objects, so they are checked within it.
+  std::erase_if(paths, [](const std::string& path) { return path.starts_with("Game/") && IsIncluded(path); });
+  CheckEach(paths, CheckTemplate);
+}
 
 TEST_F(ContentCheckResources, Controllers) {
   CheckEach(ResourcesFrom("animation"),

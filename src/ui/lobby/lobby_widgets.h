@@ -45,7 +45,8 @@ std::vector<Goods> GoodsOf(const Amounts& amounts);
 /// first text the count.
 void FillCell(SceneObject& cell, const Goods& goods);
 /// Leaves `parent` with exactly one cell for each entry, reusing those that it has.
-void ShowCells(SceneObject& parent, const std::vector<Goods>& goods, std::string_view cellPath = "Prefab/UI/rewardIcon");
+void ShowCells(SceneObject& parent, const std::vector<Goods>& goods,
+               std::string_view cellPath = "Prefab/UI/rewardIcon");
 
 /// Opens the pop-up that sells stamina.
 void ShowStaminaShop();
