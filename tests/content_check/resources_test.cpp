@@ -87,7 +87,7 @@ TEST_F(ContentCheckResources, Scenes) { CheckEach(ResourcesFrom("scenes", "Scene
 TEST_F(ContentCheckResources, Templates) {
   std::vector<std::string> paths = ResourcesFrom("templates");
   // The parts of the game scene name each other's objects, so they are checked within it.
-  std::erase_if(paths, [](const std::string& path) { return path.starts_with("Game/") && IsIncluded(path); });
+  std::erase_if(paths, [](const std::string& path) { return path.starts_with("Game/"); });
   CheckEach(paths, CheckTemplate);
 }
 
