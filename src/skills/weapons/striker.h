@@ -97,6 +97,8 @@ class Striker : public Behaviour {
   void RangeDamage() const;
   /// The knock-back, effects and follow-ups that the rules put at that point.
   void TakeStepsDue(Blow& blow, When when);
+  /// `Land` after the delay, unless the enemy is back in its pool by then.
+  Routine LandLater(Blow blow);
 
   /// Game seconds since `Ready`.
   float Age() const { return age_; }
@@ -120,7 +122,6 @@ class Striker : public Behaviour {
   /// Whether the contact came to a hit.
   bool Meet(const Enemy& enemy);
   bool TakeFollowUp(const Blow& blow, When when);
-  Routine LandLater(Blow blow);
 
   HitRules rules_;
   float lifeSeconds_;
