@@ -2,6 +2,7 @@
 
 #include "battle/ai_basics.h"
 #include "battle/ai_create_manager.h"
+#include "battle/battle_screens.h"
 #include "battle/player.h"
 #include "battle/pools.h"
 #include "battle/wall.h"
@@ -10,7 +11,6 @@
 #include "config/grants.h"
 #include "engine/core/game_time.h"
 #include "engine/core/log.h"
-#include "framework/global_event_data.h"
 #include "skills/basics_skill.h"
 #include "skills/offer.h"
 #include "skills/starting_weapons.h"
@@ -33,17 +33,8 @@ void FindSceneObjects() {
   FindOnce(CityWall, "CityWall");
 }
 
-/// Level-ups and prizes that a battle left unserved.
-void DropWhatWaits() {
-  GlobalEventData::Instance().ClearQueues();
-  ReardList.clear();
-  IsEnterLottery = IsSelectSkill = isInThereSkill = IsRepleaseMasteron = false;
-}
-
 void DestroyPlayers() {
-  for (const Ref<SceneObject>& assistant : std::exchange(AllRoleObj, {})) {
-    if (assistant) assistant->DestroyNow();
-  }
+  DestoryRoleObj();
   if (Player) Player->DestroyNow();
   Player = nullptr;
   PlayerData = nullptr;
@@ -90,7 +81,8 @@ void GlobalInit(SceneObject& play, std::shared_ptr<::Player> playerData) {
 void PlayerDeath() {
   SetEndLessDataInPlayer();
   battle.Renew();
-  DropWhatWaits();
+  BattleScreens::DropWhatWaits();
+  IsRepleaseMasteron = false;
   DestroyPlayers();
   if (AiCreate) AiCreate->ClearAiData();
   EmptyAllPools();
@@ -100,6 +92,12 @@ void PlayerDeath() {
   WavePickArray.clear();
   IsEndLess = false;
   Time::SetScale(1);
+}
+
+void DestoryRoleObj() {
+  for (const Ref<SceneObject>& assistant : std::exchange(AllRoleObj, {})) {
+    if (assistant) assistant->DestroyNow();
+  }
 }
 
 void ResurrectionNot(bool isRevive) {
@@ -114,7 +112,7 @@ void RaiseEndReport(bool isWin) {
 }
 
 void ResumeBattle() {
-  if (GameStatus && !IsSelectSkill && !isInThereSkill && !IsEnterLottery) Time::SetScale(GlobalBaseData::EngineSpeed);
+  if (!BattleScreens::IsOpen()) Time::SetScale(GlobalBaseData::EngineSpeed);
 }
 
 void SetWavePicks(const std::vector<RowText>& rows, int id, std::string stageName) {

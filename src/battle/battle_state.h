@@ -63,18 +63,19 @@ inline bool isInThereSkill = false;
 inline bool IsEnterLottery = false;
 /// An ultimate is running.
 inline bool IsRepleaseMasteron = false;
-/// A boss's prizes that wait for the pick of an offer.
+/// A boss's prizes that wait for a screen to close.
 inline std::vector<SkillCard> ReardList;
 
 /// Resets the battle around a new commander, unless there still is one.
 void GlobalInit(SceneObject& play, std::shared_ptr<::Player> playerData);
 /// The teardown. A second call finds nothing left to do.
 void PlayerDeath();
+void DestoryRoleObj();
 /// Revives the commander, or else tears the battle down.
 void ResurrectionNot(bool isRevive);
 /// Shows the end screen, with each weapon's damage and the wall's health.
 void RaiseEndReport(bool isWin);
-/// Goes on at the chosen speed, unless an offer or the wheel is open or the battle has been decided.
+/// Goes on at the chosen speed, unless one of the `BattleScreens` is open.
 void ResumeBattle();
 
 void SetWavePicks(const std::vector<RowText>& rows, int id, std::string stageName);

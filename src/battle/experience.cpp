@@ -62,8 +62,6 @@ void Player::SetCurrentExp(int exp) {
 void Player::EarnLevel() {
   awaitsOffer_ = true;
   ShowExperience();
-  if (GlobalData::IsEnterLottery) return GlobalEventData::Instance().ToLevelQueueAddData(1);
-  Time::SetScale(0);
   EventCenter::TriggerEvent(LevelUpEvent{.index = 1});
 }
 

@@ -1,6 +1,7 @@
 #include "battle/prize_draw.h"
 
 #include "battle/battle_math.h"
+#include "battle/battle_screens.h"
 #include "battle/battle_state.h"
 #include "engine/core/log.h"
 #include "framework/global_event_data.h"
@@ -12,18 +13,6 @@ namespace {
 
 constexpr int kMostPrizes = 3;
 constexpr int kStepMs = 100;
-
-void HoldBackDraw() { GlobalEventData::Instance().ToTakeCardQueueAddData(1); }
-
-void Present(std::vector<SkillCard> prizes) {
-  Log::Info("打死boss后显示抽奖界面的");
-  if (!ReardList.empty() || IsEnterLottery || !GameStatus) return HoldBackDraw();
-  if (isInThereSkill || IsSelectSkill) {
-    ReardList = std::move(prizes);
-  } else {
-    EventCenter::TriggerEvent(PrizeDrawEvent{true, std::move(prizes)});
-  }
-}
 
 }  // namespace
 
@@ -43,9 +32,11 @@ Task<std::vector<SkillCard>> DrawPrizes() {
 }
 
 Task<> StartPrizeDraw() {
-  if (IsSelectSkill) co_return HoldBackDraw();
+  if (BattleScreens::IsOpen()) co_return GlobalEventData::Instance().ToTakeCardQueueAddData(1);
   std::vector<SkillCard> prizes = co_await DrawPrizes();
-  if (!prizes.empty()) Present(std::move(prizes));
+  if (prizes.empty()) co_return;
+  Log::Info("打死boss后显示抽奖界面的");
+  EventCenter::TriggerEvent(PrizeDrawEvent{true, std::move(prizes)});
 }
 
 }  // namespace GlobalData

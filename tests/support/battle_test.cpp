@@ -1,7 +1,6 @@
 #include "support/battle_test.h"
 
 #include "battle/ai_create_manager.h"
-#include "battle/player_manager.h"
 #include "battle/pools.h"
 #include "config/table_readers.h"
 #include "engine/core/random.h"
@@ -11,10 +10,6 @@ namespace {
 
 void EnterBattle(bool isEndless, const std::vector<int>& assistants) {
   EventCenter::TriggerEvent(EnterBattleStateEvent{isEndless, assistants});
-  if (GlobalData::PlayerData) return;
-  EventCenter::TriggerEvent(EnterEndlessEvent{isEndless});
-  SceneObject::FindComponent<PlayerManager>()->CreatePlayer(assistants);
-  GlobalData::GameStatus = true;
 }
 
 }  // namespace

@@ -9,6 +9,8 @@ struct Level {
   /// Rates a won battle by the wall's health in percent. A rating above `StarCount` is saved; that, or having all
   /// three stars already, sets `GlobalData::CurrStarLevel` and raises `GameEndStar`.
   void GiveLevelStart(int playerHP) const;
+  /// The stars, 0 to 3, that this health is worth, whatever the stage has.
+  int Rate(int playerHP) const;
 
   int ID = 0;
   std::string Name;

@@ -13,13 +13,6 @@ namespace {
 
 constexpr int kMaxStars = 3;
 
-/// 0 when the health earns no better rating than the stage has.
-int BetterRating(const Level& stage, int playerHP) {
-  if (playerHP >= stage.HealthConditionThree) return 3;
-  if (stage.StarCount <= 1 && playerHP >= stage.HealthConditionTwo) return 2;
-  return stage.StarCount == 0 && playerHP >= stage.HealthConditionOne ? 1 : 0;
-}
-
 int DrawCount(int low, int high) {
   return high > low ? Random::Int(low, high - 1) : Random::Int(high, SaturatingAdd(low, 1));
 }
@@ -31,10 +24,15 @@ std::string QueryTypeName::GetDamageAtfloattribute(int id) {
   return id >= 1 && id <= std::ssize(kNames) ? kNames[id - 1] : "";
 }
 
+int Level::Rate(int playerHP) const {
+  if (playerHP >= HealthConditionThree) return kMaxStars;
+  return playerHP >= HealthConditionTwo ? 2 : playerHP >= HealthConditionOne;
+}
+
 void Level::GiveLevelStart(int playerHP) const {
   Log::Info("GiveLevelStart:{}  playerHP:{}   HealthConditionThree:{}", StarCount, playerHP, HealthConditionThree);
-  const int rating = StarCount == kMaxStars ? kMaxStars : BetterRating(*this, playerHP);
-  if (rating == 0) return;
+  const int rating = StarCount == kMaxStars ? kMaxStars : Rate(playerHP);
+  if (rating < kMaxStars && rating <= std::max(StarCount, 0)) return;
   GlobalData::CurrStarLevel = rating;
   if (rating != StarCount) ExcelUtility::SaveLevelStarDataByIdInExcel(ID, std::to_string(rating));
   EventCenter::TriggerEvent<GameEndStar>();

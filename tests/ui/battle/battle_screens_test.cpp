@@ -1,0 +1,246 @@
+#include "battle/battle_screens.h"
+
+#include "battle/ai_create_manager.h"
+#include "battle/prize_draw.h"
+#include "battle/wall.h"
+#include "config/game_control.h"
+#include "config/game_currency.h"
+#include "config/global_base_data.h"
+#include "config/records/rewards.h"
+#include "config/table_readers.h"
+#include "config/wallet_row.h"
+#include "engine/core/game_time.h"
+#include "engine/render/camera.h"
+#include "engine/storage/preferences.h"
+#include "framework/events/lobby_events.h"
+#include "skills/offer.h"
+#include "support/battle_test.h"
+#include "ui/battle/lv_up_ui.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+/// A prize that counts how often it is granted.
+struct CountedPrize final : CardOf<Skill> {
+  CountedPrize() { TexturePath = "Testure/ui/heard/ui_coin"; }
+  void SetData(bool) override {
+    ++grants;
+    GlobalData::ResumeBattle();
+  }
+  UpgradePtr GetAdvancedSkill() override { return nullptr; }
+
+  int grants = 0;
+};
+
+class BattleScreensTest : public BattleTest {
+ protected:
+  static constexpr std::string_view kFirstCard = "Cards/Card[1]";
+  static constexpr float kSettleSeconds = 0.7f;
+
+  /// Stage 1 with the starting weapon, but without its waves.
+  void StartQuietStage() {
+    StartStage(1);
+    GlobalData::AiCreate->OpenCreat = true;
+    for (int copies = 0; copies < 2; ++copies)
+      GlobalData::GlobalSkill.push_back(GlobalCacheData::GetBasicsSkillData(1, false));
+    RunSeconds(2);
+  }
+
+  static void LevelUp() { EventCenter::TriggerEvent(LevelUpEvent{.index = 1}); }
+  static void Award(std::vector<SkillCard> prizes) {
+    EventCenter::TriggerEvent(PrizeDrawEvent{true, std::move(prizes)});
+  }
+  static void FellWall() { GlobalData::PlayerData->PlayerBeWounded(Wall::Instance().HP); }
+  static const GameCurrency& Wallet() { return GameCurrency::Live(); }
+
+  void TapSettled(std::string_view path) {
+    RunSeconds(kSettleSeconds);
+    Tap(path);
+  }
+
+  void Win() {
+    GlobalData::RaiseEndReport(true);
+    RunSeconds(kSettleSeconds);
+  }
+
+  /// Answers every screen until the battle goes on, which it must not do before, and names them in order.
+  std::vector<std::string> AnswerScreens() {
+    std::vector<std::string> seen;
+    while (true) {
+      RunUntil([] { return IsShown("Cards") || Time::Scale() != 0; });
+      if (Time::Scale() != 0) return seen;
+      EXPECT_TRUE(GlobalData::IsSelectSkill);
+      EXPECT_NE(IsShown("Wheel"), IsShown("Refresh"));
+      seen.push_back(IsShown("Wheel") ? "wheel" : "offer");
+      TapSettled(kFirstCard);
+    }
+  }
+};
+
+TEST_F(BattleScreensTest, WhatArrivesUnderAScreenWaitsAndPrizesComeFirst) {
+  StartQuietStage();
+  Tap("multiple");
+  const auto first = std::make_shared<CountedPrize>(), second = std::make_shared<CountedPrize>();
+  Award({first, first});
+  LevelUp();
+  Award({second});
+  LevelUp();
+  EventCenter::TriggerEvent<SetGiveUpEvent>();
+  EXPECT_FALSE(IsShown("PausePage"));
+
+  EXPECT_THAT(AnswerScreens(), ElementsAre("wheel", "wheel", "offer", "offer"));
+  EXPECT_EQ(first->grants, 2);
+  EXPECT_EQ(second->grants, 1);
+  EXPECT_EQ(LvUpUI::Lv, 2);
+  EXPECT_FLOAT_EQ(Time::Scale(), 1.8f);
+}
+
+TEST_F(BattleScreensTest, ContinueServesWhatWaitedAndOnlyAnOfferResetsTheExperience) {
+  StartQuietStage();
+  GlobalData::PlayerData->SetCurrentExp(1);
+  Tap("btn_give");
+  Award({std::make_shared<CountedPrize>()});
+  Tap("Continue");
+  EXPECT_THAT(AnswerScreens(), ElementsAre("wheel"));
+  EXPECT_EQ(GlobalData::PlayerData->CurrentExp, 1);
+
+  // With nothing to offer, a level-up ends like a pick.
+  Disarm();
+  GlobalData::GlobalSkill.clear();
+  GlobalData::PlayerData->SetCurrentExp(1'000'000);
+  EXPECT_THAT(AnswerScreens(), ElementsAre());
+  EXPECT_EQ(GlobalData::PlayerData->CurrentExp, 0);
+  EXPECT_EQ(LvUpUI::Lv, 0);
+}
+
+TEST_F(BattleScreensTest, TheFirstEndReportClosesTheOthersAndNothingReachesTheNextBattle) {
+  StartQuietStage();
+  const auto late = std::make_shared<CountedPrize>();
+  Award({std::make_shared<CountedPrize>()});
+  LevelUp();
+  Win();
+  Award({late});
+  GlobalData::RaiseEndReport(false);
+  RunSeconds(4);
+  EXPECT_TRUE(IsShown("Victory"));
+  for (const auto* path : {"Wheel", "Cards", "Defeat", "Revive", "btn_give"}) EXPECT_FALSE(IsShown(path)) << path;
+  EXPECT_EQ(Time::Scale(), 0);
+
+  EndBattle();
+  StartQuietStage();
+  LevelUp();
+  EXPECT_THAT(AnswerScreens(), ElementsAre("offer"));
+  EXPECT_EQ(late->grants, 0);
+}
+
+TEST_F(BattleScreensTest, ADiamondRerollIsPaidOnceAndHoldsTheCards) {
+  Await(GameCurrency::Live().SetDiamond(40));
+  StartQuietStage();
+  EventCenter::TriggerEvent(LevelUpEvent{.index = 0});
+  TapSettled("Refresh");
+  Tap("Refresh");
+  Tap(kFirstCard);
+  EXPECT_EQ(Wallet().Diamond, 20);
+  EXPECT_EQ(LvUpUI::Lv, 0);
+
+  TapSettled("Refresh");
+  TapSettled("Refresh");
+  EXPECT_EQ(Wallet().Diamond, 0);
+  EXPECT_THAT(AnswerScreens(), ElementsAre("offer"));
+}
+
+TEST_F(BattleScreensTest, TheDeathOfAnEnemyTappedEarlierLeavesTheMark) {
+  StartArena();
+  const Enemy first = SpawnDummy(-3, 4, 1), second = SpawnDummy(3, 4);
+  RunSeconds(2);
+  for (const Enemy& enemy : {first, second}) TapAt(Vec2(Camera::Main()->WorldToScreen(enemy->Position())));
+  Hit(first, 1);
+  RunUntil([&] { return !first; });
+  EXPECT_EQ(GlobalBaseData::ClickAIObj.Get(), &second->Object());
+  EXPECT_TRUE(GlobalBaseData::ClickAimingObj->IsActive());
+}
+
+TEST_F(BattleScreensTest, TheDefeatWaitsForTheReviveToBeDeclinedAndGivingUpOffersNone) {
+  StartQuietStage();
+  FellWall();
+  EXPECT_TRUE(IsShown("Revive"));
+  EXPECT_EQ(GlobalData::PlayerData->BaseSkills.size(), 1);
+  TapSettled("Decline");
+  EXPECT_TRUE(GlobalData::PlayerData->BaseSkills.empty());
+  EXPECT_EQ(TextOf("SkillDamage(Clone)/Share"), "0.0%");
+  TapSettled("Defeat/Return");
+
+  StartQuietStage();
+  EXPECT_EQ(GlobalData::PlayerData->BaseSkills.size(), 1);
+  Tap("btn_give");
+  Tap("Leave");
+  EXPECT_EQ(StateName(), "LevelState");
+  EXPECT_FALSE(IsShown("EndScreen") || IsShown("PausePage"));
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BattleScreensTest, AnEndlessRunPreviewsNoDrop) {
+  StartQuietStage();
+  EndBattle();
+  StartEndless();
+  FellWall();
+  TapSettled("Decline");
+  RunSeconds(1);
+  EXPECT_FALSE(IsShown("Awards/Award(Clone)"));
+}
+
+class VictoryTest : public BattleScreensTest {
+ protected:
+  static constexpr int kMaterial = 51;
+  static constexpr int kAssistant = 102;
+
+  /// From `EXP` on. Row 0 is stage 1's drop, and row 3 its three-star tier.
+  void SetRewards(int row, const std::vector<std::string>& cells) {
+    for (int column = 4; const std::string& cell : cells)
+      Await(ExcelUtility::SaveDataInExcel("Rewards.xlsx", cell, row + 2, column++));
+  }
+
+  void SetUp() override {
+    BattleScreensTest::SetUp();
+    Await(GameCurrency::Live().SetPlayerData(0, 0, 30));
+    SetRewards(0, {"10", "100", "-100", "51", "4", "-100", "-100", "-100", "-100"});
+    SetRewards(3, {"0", "7", "5", "-100", "-100", "2", "3", "-100", "-100"});
+    StartQuietStage();
+  }
+
+  void AwaitLobby() {
+    RunUntil([] { return StateName() == "LevelState"; });
+  }
+};
+
+TEST_F(VictoryTest, TheTierIsPaidAtOnceAndTheDropOnceAtTheClaim) {
+  Win();
+  EXPECT_EQ(Wallet().Coin, 7);
+  EXPECT_EQ(GameControl::GetAssistantStar(kAssistant)->CurrDebrisCount, 3);
+  EXPECT_EQ(Screen::FindAll("Awards/Award(Clone)").size(), 2);
+
+  Tap("Claim");
+  EXPECT_FALSE(Screen::FindTappable("Claim") || Screen::FindTappable("Double"));
+  AwaitLobby();
+  EXPECT_EQ(Wallet().Coin, 107);
+  EXPECT_EQ(Wallet().Diamond, 5);
+  EXPECT_EQ(Wallet().GetPropCount(kMaterial), 4);
+  EXPECT_EQ(Preferences::GetInt("currLevel", 1), 2);
+}
+
+TEST_F(VictoryTest, AStageWithoutADropRecordsItsStarsAndPaysNothing) {
+  constexpr int kDropColumn = 17;
+  Win();
+  Tap("Claim");
+  AwaitLobby();
+  Await(ExcelUtility::SaveDataInExcel("LevelData.xlsx", "-100", 3, kDropColumn));
+  StartStage(2);
+  Win();
+  Tap("Claim");
+  AwaitLobby();
+  EXPECT_EQ(Wallet().Coin, 107);
+  EXPECT_EQ(ClassFactory::CreateClass<Level>(ExcelUtility::GetLevelDataByID(2))->StarCount, 3);
+}
+
+}  // namespace
