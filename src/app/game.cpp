@@ -2,4 +2,4 @@
 
 #include "engine/scene/scenes.h"
 
-void StartGame() { Scenes::Load("Login"); }
+void StartGame() { Scenes::Load("Consent"); }

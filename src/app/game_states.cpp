@@ -6,6 +6,7 @@
 #include "engine/device/input.h"
 #include "engine/ui/input_field.h"
 #include "framework/events/battle_events.h"
+#include "framework/screen_components.h"
 
 REGISTER_CLASS(GlobalState);
 
@@ -13,7 +14,7 @@ namespace {
 
 /// In a pause the keys would let the battle run on behind an offer or an end screen.
 void HandleSpeedKeys() {
-  if (Time::Scale() == 0 || InputField::Focused()) return;
+  if (Time::Scale() == 0 || InputField::Focused() || Takeover::IsActive()) return;
   if (Input::WasKeyPressed("Space")) Time::SetScale(2);
   if (Input::WasKeyPressed("B")) Time::SetScale(1);
 }

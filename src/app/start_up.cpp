@@ -12,6 +12,7 @@
 #include "framework/dispatchers.h"
 #include "framework/screen_components.h"
 #include "framework/scripts_factory.h"
+#include "services/analytics_data.h"
 
 REGISTER_CLASS(Init);
 REGISTER_CLASS(LoadScene);
@@ -105,6 +106,7 @@ Routine LoadScene::LoadGameScene() {
     if (load->Progress() >= kHeldProgress) load->AllowActivation();
     co_await NextFrame();
   }
+  AnalyticsData::Instance().AnalyticsInit();
   GlobalSceneData::LoadScene = *this;
   GlobalSceneData::NetworkDisconnection = true;
 }

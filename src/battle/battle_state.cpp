@@ -11,6 +11,8 @@
 #include "config/grants.h"
 #include "engine/core/game_time.h"
 #include "engine/core/log.h"
+#include "framework/global_event_data.h"
+#include "services/analytics_data.h"
 #include "skills/basics_skill.h"
 #include "skills/offer.h"
 #include "skills/starting_weapons.h"
@@ -121,6 +123,7 @@ void SetWavePicks(const std::vector<RowText>& rows, int id, std::string stageNam
   Log::Info("战斗开始时把波次数据塞入：{}", id);
   name = std::move(stageName);
   levelId = id;
+  AnalyticsData::Instance().SetEventData("LevelNum");
 }
 
 std::optional<WavePick> GetCurrentWavePick() {

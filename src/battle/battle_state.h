@@ -46,8 +46,6 @@ inline Ref<SceneObject> CityWall;
 /// What a shooter measures its range to.
 inline Ref<SceneObject> WallTrans;
 
-/// Revives left today. Each player's record takes one.
-inline int ReviveCount = 0;
 /// Divides every knock-back.
 inline float repelLevel = 0;
 /// The chosen ultimate, or 0 or less for none.

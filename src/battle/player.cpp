@@ -9,6 +9,7 @@
 #include "engine/ui/controls.h"
 #include "framework/prefab_utility.h"
 #include "framework/scripts_factory.h"
+#include "services/init_excel_data.h"
 #include "skills/advanced_skill.h"
 #include "skills/basics_skill.h"
 #include "skills/starting_weapons.h"

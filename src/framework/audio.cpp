@@ -3,12 +3,14 @@
 #include "engine/ui/ui.h"
 #include "framework/audio_manager.h"
 #include "framework/events/lobby_events.h"
+#include "framework/screen_components.h"
 
 REGISTER_CLASS(Audio);
 
 void Audio::OnEnable() {
   EventCenter::ListenWhileEnabled<ShowBattleUIEvent>(this, &Audio::OnShowBattleUI);
   EventCenter::ListenWhileEnabled<ControllerVideo>(this, [this] { SetMusic(backUI); });
+  EventCenter::ListenWhileEnabled<TakeoverEvent>(this, [this] { backAudioSource->SetMute(Takeover::IsActive()); });
   PlayMusic(backUI);
   audioSource_ = Object().Require<AudioSource>();
   Ui::OnAnyClick().Add({this, &Audio::PlayClick});

@@ -7,6 +7,7 @@
 #include "framework/event_center.h"
 
 REGISTER_CLASS(Tip_UICtrl).Method("ShowUI", &Tip_UICtrl::ShowUI);
+REGISTER_CLASS(Takeover);
 REGISTER_CLASS(CloseUI);
 REGISTER_CLASS(CloseObj);
 REGISTER_CLASS(TipsUI);
@@ -45,6 +46,11 @@ Task<> Tip_UICtrl::HideLater() {
   HideMessage();
 }
 
+void Takeover::Count(int change) {
+  count_ += change;
+  EventCenter::TriggerEvent<TakeoverEvent>();
+}
+
 void CloseUI::ShowOrClosePage(PageGroup& page, bool isOn) {
   page.SetShown(isOn);
   Log::Info("name:{}   name:{}", Object().Name(), local1 ? local1->Name() : "");
@@ -53,7 +59,7 @@ void CloseUI::ShowOrClosePage(PageGroup& page, bool isOn) {
 }
 
 void CloseUI::OnFrame() {
-  if (!back->interactable || !Input::WasPointerPressed()) return;
+  if (!back->interactable || !Input::WasPointerPressed() || Takeover::IsActive()) return;
   const std::vector<Ref<SceneObject>> hits = Ui::Raycast(Input::PointerPosition());
   if (hits.empty() || std::ranges::count(hits, local) > 0) return;
   ShowOrClosePage(*back, false);

@@ -16,7 +16,6 @@ enum class VideoUse { Double = 1, Lottery, Stamina, Refresh, RandomReward, Reviv
 class RewardedVideo {
  public:
   RewardedVideo(const RewardedVideo&) = delete;
-  ~RewardedVideo() { Drop(); }
 
   /// Whether its video is loading or showing.
   bool IsPending() const;

@@ -2,8 +2,10 @@
 
 #include "app/game.h"
 #include "app/game_states.h"
+#include "app/privacy_policy.h"
 #include "config/data_files.h"
 #include "engine/device/application.h"
+#include "engine/storage/preferences.h"
 
 void TitleTest::PrepareSave() {
   Await(DataFiles::CopyJsonFolder());
@@ -11,6 +13,7 @@ void TitleTest::PrepareSave() {
 }
 
 void TitleTest::ShowTitle() {
+  Preferences::SetInt(PrivacyPolicy_UICtrl::kAgreeKey, 1);
   StartGame();
   RunUntil([] { return IsShown("Intro"); });
   RunFrames();

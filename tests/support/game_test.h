@@ -15,7 +15,7 @@ class TitleTest : public EngineTest {
 
   /// Copies the shipped save into the data folder, so that it can be changed before the game reads it.
   void PrepareSave();
-  /// Starts the game, and runs until the intro plays.
+  /// Starts the game with consent given, and runs until the intro plays.
   void ShowTitle();
   /// From the title: skips the intro and presses start.
   void PressStart();

@@ -5,16 +5,21 @@
 #include "battle/wall.h"
 #include "config/game_currency.h"
 #include "config/global_base_data.h"
+#include "driver/screen.h"
 #include "engine/core/game_time.h"
 
 namespace Pilot {
 namespace {
+
+bool IsShown(std::string_view path) { return !Screen::FindAll(path).empty(); }
 
 bool IsEntered() { return SceneObject::Find("Canvas") && !SceneObject::Find("LoginCanvas"); }
 
 }  // namespace
 
 void Enter(Hands& hands) {
+  hands.WaitUntil("the first screen shows", [] { return IsShown("Consent") || IsShown("Intro"); });
+  if (IsShown("Consent")) hands.TapWhenReady("btn_agree");
   hands.WaitFor("Intro");
   hands.Wait(0.1f);
   hands.TapAt(kScreenSize / 2.f);

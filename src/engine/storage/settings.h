@@ -8,8 +8,11 @@
 struct Settings {
   std::string httpAddress;
   std::string bundleHost;
+  /// The slot of the rewarded videos, and the key of the analytics, which is never logged.
+  std::string videoSlot;
+  std::string analyticsKey;
 
-  FIELDS(httpAddress, bundleHost)
+  FIELDS(httpAddress, bundleHost, videoSlot, analyticsKey)
 
   /// Without the file, every setting is empty.
   static Settings Load();
