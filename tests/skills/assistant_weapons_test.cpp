@@ -52,6 +52,21 @@ TEST_F(AssistantWeapons, AShotThatMeetsNothingLivesItsTime) {
   }
 }
 
+TEST_F(AssistantWeapons, EachFiresByItselfAndHitsAWalkerFromTheFarEndOfTheWall) {
+  const Place post = SceneObject::Require("Point0");
+  for (int assistant = 1; assistant <= 10; ++assistant) {
+    const SkillPtr weapon = Weapon(201 + 10 * assistant);
+    Spawn(kMeleeEnemy, 4, 4);
+    for (int frame = 0; frame < 150; ++frame) {
+      weapon->CalculatedCoolingTime(1 / 60.f, post, false);
+      RunFrames();
+    }
+    RunUntil([] { return InFlight().empty(); });
+    EXPECT_GT(weapon->GetAttNumber(), 0) << weapon->Name;
+    GlobalData::ClearAI();
+  }
+}
+
 TEST_F(AssistantWeapons, EachHonoursItsOwnHooksAndAddsAFlatBonus) {
   struct Case {
     int id, hitCallbacks;

@@ -1,4 +1,6 @@
 #include "battle/pools.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/controller.h"
 #include "engine/physics/rigid_body.h"
 #include "skills/weapons/blow.h"
 #include "support/weapon_test.h"
@@ -129,6 +131,22 @@ TEST_F(StandardHit, ExplosionsGoBackToTheirPool) {
   for (const Explosion kind : {Explosion::Ground, Explosion::Air, Explosion::Ground}) {
     EXPECT_NEAR(SecondsUntilBack(ShowExplosion({1, 0, 1}, 2, kind).Get<PoolUse>()), 0.6f, 0.1f);
   }
+}
+
+TEST_F(StandardHit, ALateReturnEndsOnlyTheUseThatItWasMeantFor) {
+  const auto first = Fire(*musket, {0, kFieldY, 5});
+  SceneObject& object = first->Object();
+  Animator& animator = *object.Add<Animator>();
+  animator.controller = AnimationController::FromText(
+      R"({"states": {"Live": {"on": {"Death": "Gone"}, "behaviours": ["SkillDeath"]}, "Gone": {}}})");
+  animator.SetTrigger("Death");
+  RunSeconds(1);
+  first->Return();
+
+  const auto second = Fire(*musket, {0, kFieldY, 5});
+  ASSERT_EQ(&second->Object(), &object);
+  animator.SetTrigger("Death");
+  EXPECT_NEAR(SecondsUntilBack(second), 2, 0.1f);
 }
 
 }  // namespace
