@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "framework/scripts_factory.h"
 #include "skills/advanced_skill.h"
-#include "skills/effects/basics_effect.h"
+#include "skills/effects/status_effect.h"
 #include "skills/offer.h"
 
 namespace {
@@ -78,6 +78,8 @@ void BasicsSkill::PutEffectsOn(AiBasics& enemy, bool becomeLatest) {
   std::vector<EffectPtr> due = Effects;
   std::erase_if(due, [&](const EffectPtr& effect) { return !!enemy.Object().GetByClassName(effect->ScriptName); });
   for (const EffectPtr& effect : due) {
+    // A paralysis applies the weapon's effects itself, from inside this walk.
+    if (StatusEffect::IsOn(enemy, effect)) continue;
     const auto script = ScriptsFactory::Attach<IEffectInit>(enemy.Object(), effect->ScriptName);
     if (!script) continue;
     if (becomeLatest) enemy.basicseffect = effect;

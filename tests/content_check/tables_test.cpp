@@ -163,7 +163,7 @@ std::vector<Rule> Rules() {
       {"AdvancedSkill", "PreSkillLevel", Positive(), Not(passive)},
       {"AdvancedSkill", "ScriptsName", ClassName()},
       {"AdvancedSkill", "ScriptsName", UniqueWithin("AdaptiveSkill")},
-      {"AdvancedSkill", "TexturePath", Optional(SpritePath())},
+      {"AdvancedSkill", "TexturePath", SpritePath(), Not(passive)},
       {"AdvancedSkill", "DerivedEntity", Optional(TemplatePath())},
       {"AdvancedSkill", "PreAdvancedSkills", Either(Is(""), IdOf("AdvancedSkill"))},
       {"AdvancedSkill", "PreFoundationSkills AffectSkill", Optional(IdOf("Skill"))},
@@ -172,7 +172,7 @@ std::vector<Rule> Rules() {
 
       {"Effect", "ID", Unique()},
       {"Effect", "ID", Between(1, 9999)},
-      {"Effect", "ObjPath", Optional(TemplatePath())},
+      {"Effect", "ObjPath", TemplatePath()},
       {"Effect", "ScriptName", ClassName()},
 
       {"SkillUpgrading", "ID", Unique()},
@@ -250,6 +250,7 @@ TEST_F(ContentCheckTables, AMistakeIsNamedByFileRowAndField) {
 TEST_F(ContentCheckTables, HoldTheRowsThatTheCodeNames) {
   ExpectRow("PlayData", 1);
   ExpectRow("SignIn", 7);
+  for (const int id : {16, 19, 30}) ExpectRow("Effect", id);
   for (const int id : {8, 12, 13, 14, 15, 16, 25, 26, 27}) ExpectRow("GameConstants", id);
   for (const auto& [id, waves] : GlobalConstData::EndLessCount) ExpectRow("Rewards", id);
   for (const auto& [code, id] : GlobalConstData::Exchange) ExpectRow("Rewards", id);

@@ -69,6 +69,11 @@ class AssetBuildTest(unittest.TestCase):
         expected = [{"ID": 1, "Name": "火枪", "On": True, "Speed": -0.5}, {"ID": 2, "Name": "12"}, {"ID": 3}]
         self.assertEqual(self.document("Skill.json"), expected)
 
+    def test_a_table_joins_its_files_under_one_header(self):
+        self.build({"tables/F/T/b.csv": "ID,Cost\n2,20\n", "tables/F/T/a.csv": "ID,Cost\n1,10\n"})
+        sheet = openpyxl.load_workbook(self.out / "ExcelFiles/F/T.xlsx").active
+        self.assertEqual(list(sheet.values), [("ID", "Cost"), (1, 10), (2, 20)])
+
     def test_a_table_can_show_a_list(self):
         self.build(
             {
@@ -169,6 +174,7 @@ class AssetBuildTest(unittest.TestCase):
         cases = [
             ({"lists/L.csv": "ID,Speed\n1,2\n2,fast"}, 'lists/L.csv: row 3: Speed: "fast" is not a number'),
             ({"lists/L.csv": "ID\n1,2"}, "lists/L.csv: row 2: 2 cells under 1 headings"),
+            ({"tables/F/T/a.csv": "ID,A", "tables/F/T/b.csv": "ID,B"}, "T/b.csv: row 1: the headings differ"),
             ({"lists/L.json": "{}"}, "lists/L.json: not an array of objects"),
             ({"scenes/S.json": '{"a": {"b": 1},\n"a": 2}'}, 'scenes/S.json: line 2: "a" is repeated'),
             ({"scenes/S.json": "// note\n[1,]"}, "scenes/S.json: line 2, column 4"),

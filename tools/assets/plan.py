@@ -70,9 +70,16 @@ def plan_documents(content):
 
 
 def plan_tables(content, lists):
+    tables = {}
     for file, name in sources(content / "tables", ".csv", ".json"):
         parse = records.parse_csv if file.suffix == ".csv" else lambda text: records.parse_list_table(text, lists)
-        yield Output(f"ExcelFiles/{name}.xlsx", file, records.encode_workbook, (load(file, parse),))
+        rows = load(file, parse)
+        table = tables.setdefault((name.parent, file.parent) if len(name.parts) > 2 else (name, file), [])
+        if table and rows[:1] != table[:1]:
+            raise ContentError(f"{file}: row 1: the headings differ from those of the files before it")
+        table += rows[1:] if table else rows
+    for (name, source), rows in tables.items():
+        yield Output(f"ExcelFiles/{name}.xlsx", source, records.encode_workbook, (rows,))
 
 
 def read_lists(content):

@@ -1,0 +1,28 @@
+#include "content_check/tables.h"
+#include "skills/advanced/upgrade_script.h"
+#include "support/engine_test.h"
+
+namespace {
+
+/// No row names these, since they change nothing in play.
+const std::vector<std::string> kWithoutCard = {
+    "AerialVehiclePassiveOne", "BlackHoleMaintenance", "DeathThroesSkill", "GlueMinePassiveOne",
+    "PrecisionSpraying",       "ThunderPassiveOne",    "VoltageIncrease",  "VortexArcPassiveFour",
+};
+
+class ContentCheckUpgrades : public EngineTest {
+ protected:
+  ContentCheckUpgrades() : EngineTest("assets") {}
+
+  ContentTables tables = ContentTables::Load();
+};
+
+TEST_F(ContentCheckUpgrades, EveryScriptHasARowOrIsListedWithout) {
+  for (const std::string& name : Classes::Names()) {
+    const bool isScript = !!std::dynamic_pointer_cast<UpgradeScript>(Classes::Require(name).Make());
+    const bool needsRow = isScript && std::ranges::count(kWithoutCard, name) == 0;
+    EXPECT_EQ(!!tables.Find("AdvancedSkill", "ScriptsName", name), needsRow) << name;
+  }
+}
+
+}  // namespace
