@@ -8,6 +8,7 @@
 
 #include "config/game_currency.h"
 #include "config/records/rewards.h"
+#include "engine/core/color.h"
 #include "engine/scene/scene_object.h"
 
 class Image;
@@ -17,6 +18,8 @@ class Image;
 namespace Lobby {
 
 inline constexpr std::string_view kStaminaIcon = "Testure/ui/heard/ui_ap";
+/// The tint of what is out of reach or used up.
+inline constexpr Color kGreyedOut{0.5f, 0.5f, 0.5f, 1};
 
 /// Destroys every child at once.
 void ClearChildren(SceneObject& parent);
