@@ -18,7 +18,6 @@ using namespace WalletRow;
 
 namespace {
 
-constexpr int kDailyAllowance = 4;
 constexpr int kPurchaseNotices[] = {0, 3};
 constexpr std::string_view kCurrentCannonKey = "PRIMARY_CANNON_SKILL_ID";
 
@@ -208,9 +207,9 @@ std::string GameCurrency::DailyKey(std::string_view suffix) {
   return fmt::format("{:04}{:02}{:02}{}", int{today.year()}, unsigned{today.month()}, unsigned{today.day()}, suffix);
 }
 
-int GameCurrency::GetCount(std::string_view suffix) {
+int GameCurrency::GetCount(std::string_view suffix, int allowance) {
   const std::string key = DailyKey(suffix);
-  if (Preferences::GetInt(key) == 0) Preferences::SetInt(key, kDailyAllowance);
+  if (Preferences::GetInt(key) == 0) Preferences::SetInt(key, allowance);
   return AtLeastZero(Preferences::GetInt(key));
 }
 

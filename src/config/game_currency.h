@@ -30,6 +30,8 @@ class GameCurrency {
  public:
   /// What stamina regenerates to. `MaxAp` is only shown.
   static constexpr int kStaminaCap = 30;
+  /// What the daily stamina counters start with.
+  static constexpr int kDailyAllowance = 4;
 
   /// Loads the row at the first call, and throws a `FileError` when that fails.
   static GameCurrency& Live();
@@ -79,8 +81,8 @@ class GameCurrency {
   static void JudgeBuyAP(int ap);
   /// The preference key of a daily counter: today's date and the suffix.
   static std::string DailyKey(std::string_view suffix);
-  /// What is left of a daily counter. A stored 0 is a fresh day, and -1 is used up.
-  static int GetCount(std::string_view suffix);
+  /// What is left of a daily counter. A stored 0 is a fresh day, which starts with `allowance`, and -1 is used up.
+  static int GetCount(std::string_view suffix, int allowance = kDailyAllowance);
 
   static int GetPrimaryCannonLocationLevel(int primaryCannonId, int location);
   static void SetPrimaryCannonLocationLevel(int primaryCannonId, int location, int level);
