@@ -18,6 +18,7 @@
 #include "framework/resources.h"
 #include "framework/ui_ctrl.h"
 #include "framework/ui_mgr.h"
+#include "services/analytics_data.h"
 #include "skills/basics_skill.h"
 #include "ui/battle/flourish.h"
 
@@ -186,6 +187,7 @@ void BattleUI::TriggerMasterStroke() {
   GlobalData::IsRepleaseMasteron = true;
   basicsSkill_->Attack(skillPoint->Position(), skillPoint, -1);
   SetCooling(true);
+  AnalyticsData::Instance().SetEventData("MainCannon");
 }
 
 void BattleUI::CoolDown() {

@@ -58,7 +58,8 @@ void LvUpUI::OnFrame() {
 void LvUpUI::OnLevelUpEvent(const LevelUpEvent& event) {
   Log::Info("提示升级的界面:LevelUpEvent");
   if (event.skills.empty()) {
-    if (BattleScreens::OpenOffer()) DrawOffer(event.index);
+    const bool isVideoReroll = event.index == 0 && GlobalData::isInThereSkill;
+    if (isVideoReroll || BattleScreens::OpenOffer()) DrawOffer(event.index);
     return;
   }
   Log::Info("OnLevelUp-升级的:{}", event.skills.size());
@@ -120,6 +121,7 @@ void LvUpUI::ClosePage() {
 }
 
 void LvUpUI::Hide() {
+  rewardAd_.Drop();
   pending_.Renew();
   isRewak_ = isNeedClick_ = false;
   currskills_.clear();
@@ -131,8 +133,11 @@ void LvUpUI::Hide() {
 
 void LvUpUI::OnRefresh() {
   if (!isNeedClick_) return;
-  if (SeeAdvertisementCount_ <= 0) return void(PayForOffer());
-  // VIDEO
+  if (SeeAdvertisementCount_ > 0) {
+    rewardAd_.LoadReward();
+  } else {
+    PayForOffer();
+  }
 }
 
 Task<> LvUpUI::PayForOffer() {

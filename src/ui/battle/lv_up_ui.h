@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
+#include "services/rewarded_videos.h"
 
 /// The face of one card. Its child 0 holds the description.
 class SkillDescriptionUI final : public Behaviour {
@@ -75,6 +76,7 @@ class LvUpUI final : public Behaviour {
   bool isRewak_ = false;
   /// An offer's cards are on show, and no re-roll is under way.
   bool isNeedClick_ = false;
-  /// Ends the draw, payment or video that an offer waits for.
+  /// Ends the draw or payment that an offer waits for.
   CancelSource pending_;
+  RefreshAd rewardAd_;
 };

@@ -177,13 +177,13 @@ void OverWinUI::CalsluteAndSaveData() {
 }
 
 void OverWinUI::SetClaimable(bool isClaimable) {
-  video_.Renew();
+  rewardAd_.Drop();
   btn_ReceiveAward->SetInteractable(isClaimable);
   btn_DoubleAward->SetInteractable(isClaimable);
 }
 
 void OverWinUI::DoubleAward() {
-  // VIDEO
+  rewardAd_.LoadReward({this, [this] { ReceiveAward(2); }});
 }
 
 Task<> OverWinUI::ReceiveAward(int times) {

@@ -12,6 +12,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "framework/events/battle_events.h"
+#include "services/rewarded_videos.h"
 #include "ui/equipment_tab.h"
 
 /// One weapon's row of the damage table.
@@ -87,8 +88,7 @@ class OverWinUI final : public OverPage {
   Task<> Credit(int times);
   Routine SetMiNi();
 
-  /// Drops the doubling's video at the claim.
-  CancelSource video_;
+  DoubleAd rewardAd_;
 };
 
 /// The defeat page. It shows what the stage would have dropped, grants nothing, and has four ways into the lobby.

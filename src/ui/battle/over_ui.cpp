@@ -6,6 +6,7 @@
 #include "config/game_control.h"
 #include "engine/core/log.h"
 #include "framework/ui_ctrl.h"
+#include "services/analytics_data.h"
 #include "ui/battle/battle_ui.h"
 #include "ui/battle/flourish.h"
 #include "ui/battle/lv_up_ui.h"
@@ -48,7 +49,7 @@ void OverUI::OnShowOverUI(const ShowOverUIEvent& event) {
 }
 
 void OverUI::ShowBack(const Ref<PageGroup>& page) {
-  video_.Renew();
+  rewardAd_.Drop();
   backPack->SetShown(static_cast<bool>(page));
   for (const Ref<PageGroup>& each : {winPack, losePack, RevivePack}) each->SetShown(each == page);
   if (page) Flourish::PopIn(page->Object(), 0.85f);
@@ -59,14 +60,17 @@ void OverUI::ShowVictory() {
   ShowBack(winPack);
   PlayOwnSound(Object());
   OverWinUI->UpdatePage(report_);
-  // WIN
+  AnalyticsData::Instance().GetEventData("HigProgress", std::to_string(report_.CurrentLevel));
 }
 
 void OverUI::ShowDefeat() {
   SettleBattle();
   ShowBack(losePack);
   OverLoseUI->UpdatePag(report_);
-  // LOSE
+  AnalyticsData::Attributes attributes;
+  attributes["Level"] = std::to_string(report_.CurrentLevel);
+  AnalyticsData::Instance().GetEventData("FailLevel", attributes);
+  AnalyticsData::Instance().SetEventData("Fail");
   GameEndClearData();
 }
 
@@ -76,10 +80,6 @@ void OverUI::Close() {
   ShowBack(nullptr);
   OverWinUI->Clear();
   OverLoseUI->Clear();
-}
-
-void OverUI::OnYesRevive() {
-  // VIDEO
 }
 
 void OverUI::Revive() {

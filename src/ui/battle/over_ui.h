@@ -26,11 +26,10 @@ class OverUI final : public Behaviour {
   void ShowVictory();
   void ShowDefeat();
   void Close();
-  void OnYesRevive();
+  void OnYesRevive() { rewardAd_.LoadReward({this, &OverUI::Revive}); }
   void Revive();
 
   ShowOverUIEvent report_;
   bool hasOfferedRevive_ = false;
-  /// Drops the revive's video when the page changes.
-  CancelSource video_;
+  YesReviveAd rewardAd_;
 };

@@ -37,6 +37,7 @@ class BattleScreensTest : public BattleTest {
  protected:
   static constexpr std::string_view kFirstCard = "Cards/Card[1]";
   static constexpr float kSettleSeconds = 0.7f;
+  static constexpr float kVideoSeconds = 5.5f;
 
   /// Stage 1 with the starting weapon, but without its waves.
   void StartQuietStage() {
@@ -57,6 +58,14 @@ class BattleScreensTest : public BattleTest {
   void TapSettled(std::string_view path) {
     RunSeconds(kSettleSeconds);
     Tap(path);
+  }
+
+  void WatchVideo(std::string_view button) {
+    TapSettled(button);
+    hands.WaitFor("CloseVideo");
+    RunSeconds(kVideoSeconds);
+    if (IsShown("CloseVideo")) Tap("CloseVideo");
+    RunSeconds(kSettleSeconds);
   }
 
   void Win() {
@@ -134,10 +143,12 @@ TEST_F(BattleScreensTest, TheFirstEndReportClosesTheOthersAndNothingReachesTheNe
   EXPECT_EQ(late->grants, 0);
 }
 
-TEST_F(BattleScreensTest, ADiamondRerollIsPaidOnceAndHoldsTheCards) {
+TEST_F(BattleScreensTest, OneRerollCostsAVideoAndLaterOnesDiamondsOnce) {
   Await(GameCurrency::Live().SetDiamond(40));
   StartQuietStage();
-  EventCenter::TriggerEvent(LevelUpEvent{.index = 0});
+  LevelUp();
+  WatchVideo("Refresh");
+  EXPECT_EQ(Wallet().Diamond, 40);
   TapSettled("Refresh");
   Tap("Refresh");
   Tap(kFirstCard);
@@ -178,6 +189,23 @@ TEST_F(BattleScreensTest, TheDefeatWaitsForTheReviveToBeDeclinedAndGivingUpOffer
   EXPECT_EQ(StateName(), "LevelState");
   EXPECT_FALSE(IsShown("EndScreen") || IsShown("PausePage"));
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BattleScreensTest, OneReviveRestoresTheBattleAndTheOfferThatTheFallClosed) {
+  Preferences::SetInt("GreateSkillId", 1001);
+  StartQuietStage();
+  Tap("multiple");
+  Tap("MasterStroke");
+  LevelUp();
+  FellWall();
+  WatchVideo("Accept");
+  EXPECT_THAT(AnswerScreens(), ElementsAre("offer"));
+  EXPECT_EQ(Wall::Instance().Percent(), 50);
+  EXPECT_FLOAT_EQ(Time::Scale(), 1.8f);
+  EXPECT_TRUE(IsShown("btn_give") && IsShown("MasterStroke/Cooldown"));
+
+  FellWall();
+  EXPECT_TRUE(IsShown("Defeat"));
 }
 
 TEST_F(BattleScreensTest, AnEndlessRunPreviewsNoDrop) {
@@ -227,6 +255,15 @@ TEST_F(VictoryTest, TheTierIsPaidAtOnceAndTheDropOnceAtTheClaim) {
   EXPECT_EQ(Wallet().Diamond, 5);
   EXPECT_EQ(Wallet().GetPropCount(kMaterial), 4);
   EXPECT_EQ(Preferences::GetInt("currLevel", 1), 2);
+}
+
+TEST_F(VictoryTest, AVideoDoublesTheDropButNotTheTier) {
+  Win();
+  WatchVideo("Double");
+  AwaitLobby();
+  EXPECT_EQ(Wallet().Coin, 207);
+  EXPECT_EQ(Wallet().Diamond, 5);
+  EXPECT_EQ(Wallet().GetPropCount(kMaterial), 8);
 }
 
 TEST_F(VictoryTest, AStageWithoutADropRecordsItsStarsAndPaysNothing) {
