@@ -42,8 +42,10 @@ def seed(save, lines):
 
 
 def play(game, lines, names):
-    for line in lines:
+    for number, line in enumerate(lines, 1):
         word, _, rest = line.partition(" ")
+        if word == "repeat":
+            return play(game, lines[number:] * int(rest), names)
         if word == "keep":
             names[rest] = names["answer"]
         elif word == "check":
@@ -55,9 +57,13 @@ def play(game, lines, names):
 
 def main(driver, scenario):
     names = {}
-    with tempfile.TemporaryDirectory(prefix="wallwatch-scenario-") as data:
+    with tempfile.TemporaryDirectory(prefix="wallwatch-scenario-") as folder:
+        data = tempfile.mkdtemp(dir=folder)
         try:
             for flags, lines in runs(Path(scenario).read_text(encoding="utf-8").splitlines()):
+                if "fresh" in flags:
+                    flags.remove("fresh")
+                    data = tempfile.mkdtemp(dir=folder)
                 commands = seed(Save(driver, data), lines)
                 with Game(driver, data, *flags) as game:
                     play(game, commands, names)

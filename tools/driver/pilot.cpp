@@ -1,12 +1,17 @@
 #include "driver/pilot.h"
 
 #include "app/game_states.h"
+#include "battle/battle_screens.h"
 #include "battle/battle_state.h"
 #include "battle/wall.h"
 #include "config/game_currency.h"
 #include "config/global_base_data.h"
+#include "config/table_readers.h"
 #include "driver/screen.h"
 #include "engine/core/game_time.h"
+#include "ui/battle/battle_ui.h"
+#include "ui/battle/lv_up_ui.h"
+#include "ui/lobby/level_ui.h"
 
 namespace Pilot {
 namespace {
@@ -14,6 +19,80 @@ namespace {
 bool IsShown(std::string_view path) { return !Screen::FindAll(path).empty(); }
 
 bool IsEntered() { return SceneObject::Find("Canvas") && !SceneObject::Find("LoginCanvas"); }
+
+constexpr std::string_view kStageButton = "Stages/levels(Clone)";
+constexpr size_t kWantedWeapons = 4;
+constexpr size_t kCrowd = 10;
+/// Seconds for which a battle may go on without a decision, and for which cards and pages move.
+constexpr float kBattlePatience = 3600;
+constexpr float kSettleSeconds = 0.5f;
+
+/// The chapter of the stage, and its place in that from 1.
+std::pair<int, int> PlaceOf(int stage) {
+  for (const auto& [chapter, rows] : ExcelUtility::GetAllLevelDatas()) {
+    const auto row = std::ranges::find(rows, stage, [](const RowText& each) { return ClassFactory::CreateClass<Level>(each)->ID; });
+    if (row != rows.end()) return {chapter, row - rows.begin() + 1};
+  }
+  throw Error("there is no stage {}", stage);
+}
+
+void StartStage(Hands& hands, int stage) {
+  const auto [chapter, place] = PlaceOf(stage);
+  const LevelUI& levels = *SceneObject::FindComponent<LevelUI>();
+  hands.WaitFor(kStageButton);
+  while (levels.ShownChapter() != chapter) {
+    const int before = levels.ShownChapter();
+    hands.Tap((before < chapter ? levels.right : levels.left)->Object());
+    hands.WaitFor(kStageButton);
+    if (levels.ShownChapter() == before) throw Error("the chapter does not turn");
+  }
+  hands.Tap(levels.miniContent->Child(place - 1).Require<MiniLevelUI>().btn_select->Object());
+  hands.Tap(levels.SetOut->Object());
+}
+
+void StartEndless(Hands& hands) {
+  hands.Tap("ExploreTab");
+  hands.TapWhenReady("Endless");
+}
+
+/// The first card of the kind that it wants, or else the first.
+void PickCard(Hands& hands) {
+  const bool wantsWeapon = GlobalData::PlayerData->BaseSkills.size() < kWantedWeapons;
+  const auto cards = Screen::FindAll("Cards/Card");
+  const auto wanted = std::ranges::find(cards, wantsWeapon, [](const auto& card) { return card->RequireChild("New").IsActive(); });
+  hands.Tap(wanted == cards.end() ? *cards.front() : **wanted);
+}
+
+/// Answers the offer or the wheel that has stopped the battle, if it comes to show any cards.
+void AnswerScreen(Hands& hands, const PageGroup& cards) {
+  hands.WaitUntil("cards are shown", [&] { return cards.interactable || !BattleScreens::IsOpen() || !GlobalData::GameStatus; });
+  if (!cards.interactable) return;
+  hands.Wait(kSettleSeconds);
+  if (GlobalData::isInThereSkill) return PickCard(hands);
+  if (GlobalData::GameStatus) hands.TapAt(kScreenSize / 2.f);
+}
+
+/// Searching the screen is slow, so between decisions it only watches flags.
+void Fight(Hands& hands) {
+  const PageGroup& cards = *SceneObject::FindComponent<LvUpUI>()->backpage;
+  const SceneObject& ultimate = SceneObject::FindComponent<BattleUI>()->masterStroke->Object();
+  const auto isUltimateDue = [&] {
+    const bool isPressed = GlobalData::AiPool.size() >= kCrowd || !GlobalData::AiCityWall.empty();
+    return isPressed && ultimate.IsActive() && !ultimate.RequireChild("Cooldown").IsActive();
+  };
+  while (GlobalData::GameStatus) {
+    hands.WaitUntil("the battle ends", [&] { return BattleScreens::IsOpen() || isUltimateDue(); }, kBattlePatience);
+    BattleScreens::IsOpen() ? AnswerScreen(hands, cards) : hands.Tap(ultimate);
+  }
+}
+
+void LeaveEndScreen(Hands& hands, bool isWin) {
+  hands.Wait(kSettleSeconds);
+  if (Screen::FindTappable("Revive/Panel/Body/Decline")) hands.Tap("Revive/Panel/Body/Decline");
+  hands.TapWhenReady(isWin ? "Victory/Claim" : "Defeat/Return");
+  hands.WaitUntil("the battle has been left", [] { return !GlobalData::PlayerData; });
+  hands.Wait(BattleUI::kBarSlideSeconds);
+}
 
 }  // namespace
 
@@ -25,6 +104,17 @@ void Enter(Hands& hands) {
   hands.TapAt(kScreenSize / 2.f);
   hands.TapWhenReady("StartButton");
   hands.WaitUntil("the game has been entered", IsEntered);
+}
+
+Outcome Play(Hands& hands, int stage) {
+  stage == WavePick::kEndlessStage ? StartEndless(hands) : StartStage(hands, stage);
+  hands.WaitUntil("the battle starts", [] { return GlobalData::GameStatus; });
+  Fight(hands);
+  const bool isWin = !GlobalData::PlayerData->isDeath;
+  const Outcome outcome{stage, isWin ? "win" : "loss", TruncateToInt(GlobalData::GlobalTime), Wall::Instance().HP};
+  LeaveEndScreen(hands, isWin);
+  if (const auto confirm = Screen::FindTappable("Rewards/Panel/Body/Confirm")) hands.Tap(*confirm);
+  return outcome;
 }
 
 State ReadState() {

@@ -11,6 +11,21 @@ namespace Pilot {
 /// Taps from the first scene to level select.
 void Enter(Hands& hands);
 
+struct Outcome {
+  /// 999 for an endless run.
+  int stage = 0;
+  /// "win" or "loss".
+  std::string result;
+  /// The battle's clock, and the wall's health at the end.
+  int seconds = 0;
+  int wall = 0;
+  FIELDS(stage, result, seconds, wall)
+};
+
+/// Taps from level select through one battle, and back. It takes new weapons first and then upgrades, keeps the ultimate
+/// for a crowd, and watches no video.
+Outcome Play(Hands& hands, int stage);
+
 struct State {
   /// Such as "LevelState", or "Title" before the game has been entered.
   std::string state = "Title";

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "config/records/level.h"
 #include "driver/pilot.h"
 #include "driver/screen.h"
 #include "engine/render/screenshot.h"
@@ -24,6 +25,10 @@ class Script::Words {
   }
   std::string Rest() { return rest_.starts_with('"') ? Word() : std::string(std::exchange(rest_, {})); }
   float Number() { return ParseFloat(Word()); }
+  int Stage() {
+    const std::string word = Word();
+    return word == "endless" ? WavePick::kEndlessStage : ParseInt(word);
+  }
   Vec2 Point() { return {Number(), Number()}; }
   void ExpectEnd() const {
     if (!rest_.empty()) throw Error("\"{}\" is too much", rest_);
@@ -100,6 +105,7 @@ void Script::RunLine(std::string_view line) {
       {"until", [&] { hands_.WaitFor(words.Rest()); }},
       {"expect", [&] { Expect(words); }},
       {"enter", [&] { Pilot::Enter(hands_); }},
+      {"play", [&] { Answer(Pilot::Play(hands_, words.Stage())); }},
       {"monkey", [&] { monkey_.Play(words.Number()); }},
       {"tree", [&] { Answer(Tree()); }},
       {"state", [&] { Answer(Pilot::ReadState()); }},

@@ -43,8 +43,6 @@ class BattleScreensTest : public BattleTest {
   void StartQuietStage() {
     StartStage(1);
     GlobalData::AiCreate->OpenCreat = true;
-    for (int copies = 0; copies < 2; ++copies)
-      GlobalData::GlobalSkill.push_back(GlobalCacheData::GetBasicsSkillData(1, false));
     RunSeconds(2);
   }
 
@@ -94,11 +92,12 @@ TEST_F(BattleScreensTest, WhatArrivesUnderAScreenWaitsAndPrizesComeFirst) {
   Award({first, first});
   LevelUp();
   Award({second});
+  GlobalData::StartPrizeDraw();
   LevelUp();
   EventCenter::TriggerEvent<SetGiveUpEvent>();
   EXPECT_FALSE(IsShown("PausePage"));
 
-  EXPECT_THAT(AnswerScreens(), ElementsAre("wheel", "wheel", "offer", "offer"));
+  EXPECT_THAT(AnswerScreens(), ElementsAre("wheel", "wheel", "wheel", "offer", "offer"));
   EXPECT_EQ(first->grants, 2);
   EXPECT_EQ(second->grants, 1);
   EXPECT_EQ(LvUpUI::Lv, 2);
