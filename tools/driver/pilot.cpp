@@ -30,7 +30,8 @@ constexpr float kSettleSeconds = 0.5f;
 /// The chapter of the stage, and its place in that from 1.
 std::pair<int, int> PlaceOf(int stage) {
   for (const auto& [chapter, rows] : ExcelUtility::GetAllLevelDatas()) {
-    const auto row = std::ranges::find(rows, stage, [](const RowText& each) { return ClassFactory::CreateClass<Level>(each)->ID; });
+    const auto row =
+        std::ranges::find(rows, stage, [](const RowText& each) { return ClassFactory::CreateClass<Level>(each)->ID; });
     if (row != rows.end()) return {chapter, row - rows.begin() + 1};
   }
   throw Error("there is no stage {}", stage);
@@ -59,13 +60,15 @@ void StartEndless(Hands& hands) {
 void PickCard(Hands& hands) {
   const bool wantsWeapon = GlobalData::PlayerData->BaseSkills.size() < kWantedWeapons;
   const auto cards = Screen::FindAll("Cards/Card");
-  const auto wanted = std::ranges::find(cards, wantsWeapon, [](const auto& card) { return card->RequireChild("New").IsActive(); });
+  const auto wanted =
+      std::ranges::find(cards, wantsWeapon, [](const auto& card) { return card->RequireChild("New").IsActive(); });
   hands.Tap(wanted == cards.end() ? *cards.front() : **wanted);
 }
 
 /// Answers the offer or the wheel that has stopped the battle, if it comes to show any cards.
 void AnswerScreen(Hands& hands, const PageGroup& cards) {
-  hands.WaitUntil("cards are shown", [&] { return cards.interactable || !BattleScreens::IsOpen() || !GlobalData::GameStatus; });
+  hands.WaitUntil("cards are shown",
+                  [&] { return cards.interactable || !BattleScreens::IsOpen() || !GlobalData::GameStatus; });
   if (!cards.interactable) return;
   hands.Wait(kSettleSeconds);
   if (GlobalData::isInThereSkill) return PickCard(hands);
@@ -81,7 +84,8 @@ void Fight(Hands& hands) {
     return isPressed && ultimate.IsActive() && !ultimate.RequireChild("Cooldown").IsActive();
   };
   while (GlobalData::GameStatus) {
-    hands.WaitUntil("the battle ends", [&] { return BattleScreens::IsOpen() || isUltimateDue(); }, kBattlePatience);
+    hands.WaitUntil(
+        "the battle ends", [&] { return BattleScreens::IsOpen() || isUltimateDue(); }, kBattlePatience);
     BattleScreens::IsOpen() ? AnswerScreen(hands, cards) : hands.Tap(ultimate);
   }
 }

@@ -22,8 +22,8 @@ struct Outcome {
   FIELDS(stage, result, seconds, wall)
 };
 
-/// Taps from level select through one battle, and back. It takes new weapons first and then upgrades, keeps the ultimate
-/// for a crowd, and watches no video.
+/// Taps from level select through one battle, and back. It takes new weapons first and then upgrades, keeps the
+/// ultimate for a crowd, and watches no video.
 Outcome Play(Hands& hands, int stage);
 
 struct State {

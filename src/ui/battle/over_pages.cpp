@@ -13,6 +13,7 @@
 #include "framework/resources.h"
 #include "framework/ui_ctrl.h"
 #include "ui/battle/flourish.h"
+#include "ui/lobby/lobby_widgets.h"
 
 REGISTER_CLASS(OverWinUISkillDamage);
 REGISTER_CLASS(OverAwardUI);
@@ -94,9 +95,8 @@ void OverAwardUI::InitializePage(Asset<Sprite> icon, std::string_view text) {
 }
 
 void OverPage::Clear() {
-  for (const Ref<SceneObject>& container : {damageListContainer, awardListContainer}) {
-    for (const Ref<SceneObject>& row : container->Children()) row->DestroyNow();
-  }
+  Lobby::ClearChildren(*damageListContainer);
+  Lobby::ClearChildren(*awardListContainer);
   levelData_ = nullptr;
   rewards_ = nullptr;
   propDic_.Clear();
@@ -206,7 +206,9 @@ Task<> OverWinUI::Credit(int times) {
 
 /// Returns to a level select that shows the new stars and the stage that has opened.
 Routine OverWinUI::SetMiNi() {
-  co_await NextFrame();
+  LevelUI->SetPageStatus();
+  co_await LevelUI->clearObj();
+  co_await LevelUI->OnLevelUIInit();
   EventCenter::TriggerEvent<EnterLevelStateEvent>();
 }
 

@@ -14,6 +14,7 @@
 #include "framework/events/battle_events.h"
 #include "services/rewarded_videos.h"
 #include "ui/equipment_tab.h"
+#include "ui/lobby/level_ui.h"
 
 /// One weapon's row of the damage table.
 class OverWinUISkillDamage final : public Component {
@@ -72,10 +73,11 @@ class OverWinUI final : public OverPage {
 
   Ref<Button> btn_ReceiveAward;
   Ref<Button> btn_DoubleAward;
+  Ref<::LevelUI> LevelUI;
   /// This battle's rating, and the wall's health that earned it.
   std::vector<Ref<SceneObject>> stars;
   Ref<Text> text_Wall;
-  FIELDS_AFTER(OverPage, btn_ReceiveAward, btn_DoubleAward, stars, text_Wall)
+  FIELDS_AFTER(OverPage, btn_ReceiveAward, btn_DoubleAward, LevelUI, stars, text_Wall)
 
  private:
   void OnEnable() override;

@@ -31,6 +31,7 @@ class LevelUI : public Behaviour {
   void ShowDrop() { ShowTab(SearchType::drop); }
   void LeftLevel() { TurnChapter(-1); }
   void RightLevel() { TurnChapter(1); }
+  int ShownChapter() const { return currentIndex; }
 
   void SetGameOut();
   /// Readies the waves and the ground of stage `id`.

@@ -198,8 +198,8 @@ TEST_F(BattleScreensTest, OneReviveRestoresTheBattleAndTheOfferThatTheFallClosed
   LevelUp();
   FellWall();
   WatchVideo("Accept");
-  EXPECT_THAT(AnswerScreens(), ElementsAre("offer"));
   EXPECT_EQ(Wall::Instance().Percent(), 50);
+  EXPECT_THAT(AnswerScreens(), ElementsAre("offer"));
   EXPECT_FLOAT_EQ(Time::Scale(), 1.8f);
   EXPECT_TRUE(IsShown("btn_give") && IsShown("MasterStroke/Cooldown"));
 
