@@ -11,7 +11,6 @@
 #include "config/grants.h"
 #include "engine/core/game_time.h"
 #include "engine/core/log.h"
-#include "framework/global_event_data.h"
 #include "services/analytics_data.h"
 #include "skills/basics_skill.h"
 #include "skills/offer.h"

@@ -31,9 +31,12 @@ Task<> RewardsUI::Init(int jb, int bs, int tl, ItemCounts dic) {
   const Amounts gain{jb, bs, tl, std::move(dic)};
   GameCurrency& wallet = UserInfoUI::GetGameCurrency();
   LogGrant(wallet, gain);
-  const Task<> save = wallet.Grant(gain, {.stamina = SaturatingSubtract(0, tl)});
+  co_await wallet.Grant(gain, {.stamina = SaturatingSubtract(0, tl)});
+  Show(gain);
+}
+
+void RewardsUI::Show(const Amounts& gain) {
   Lobby::ShowCells(*content, Lobby::GoodsOf(gain));
-  co_await save;
   UserInfoUI::instance->UpdateUserInfo();
   ShowOrClosePage(*back, true);
 }

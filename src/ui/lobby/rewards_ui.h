@@ -12,6 +12,8 @@ class RewardsUI : public Behaviour {
   /// Grants `jb` coins, `bs` diamonds, `tl` stamina (a negative amount is taken) and the items of `dic`. The wallet
   /// changes inside the call and in one save, and the page shows once that is done.
   Task<> Init(int jb, int bs, int tl, ItemCounts dic);
+  /// Only shows: for goods that a purchase has credited already.
+  void Show(const Amounts& gain);
   void ShowOrClosePage(PageGroup& page, bool isOn);
   void Close() { ShowOrClosePage(*back, false); }
   static void ClearChild(SceneObject& parent);

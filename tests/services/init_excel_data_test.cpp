@@ -1,0 +1,78 @@
+#include "services/init_excel_data.h"
+
+#include "config/game_currency.h"
+#include "config/grants.h"
+#include "engine/core/game_time.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "support/game_test.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using GlobalData::SignArray;
+using GlobalData::SignCount;
+
+class CalendarTest : public TitleTest {
+ protected:
+  void StartAt(std::string_view time) {
+    options.virtualStart = ParseLocalTime(time);
+    GlobalData::ReviveCount = 0;
+    RestartAndEnter();
+  }
+  static int Stamina() { return GameCurrency::Live().Ap; }
+};
+
+TEST_F(CalendarTest, EachNewDateCountsOnceAndTheEighthBeginsANewWeek) {
+  StartAt("2026-03-01T12:00:00");
+  EXPECT_EQ(SignCount, 1);
+  EXPECT_EQ(GlobalData::ReviveCount, 0);
+  SignArray[1] = true;
+  Await(GlobalData::SaveSignArray());
+
+  StartAt("2026-03-20T12:00:00");
+  EXPECT_EQ(SignCount, 2);
+  EXPECT_EQ(GlobalData::ReviveCount, 5);
+  StartAt("2026-03-20T13:00:00");
+  EXPECT_EQ(SignCount, 2);
+  EXPECT_EQ(GlobalData::ReviveCount, 0);
+
+  SignCount = 6;
+  StartAt("2026-03-19T12:00:00");
+  EXPECT_EQ(SignCount, 7);
+  EXPECT_TRUE(SignArray[1]);
+  StartAt("2026-03-22T12:00:00");
+  EXPECT_EQ(SignCount, 1);
+  EXPECT_FALSE(SignArray[1]);
+}
+
+TEST_F(CalendarTest, ADayThatBeganDuringPlayIsCountedAtTheNextStart) {
+  StartAt("2026-03-01T23:59:55");
+  RunSeconds(10);
+  StartAt("2026-03-02T08:00:00");
+  EXPECT_EQ(SignCount, 2);
+}
+
+TEST_F(CalendarTest, StampsThatAreNoNumbersReadAsAFirstStartAndAreReplacedAtOnce) {
+  Preferences::SetString("LastOfflineTime", "yesterday");
+  Preferences::SetString("Data", "third");
+  StartAt("1970-01-01T00:00:00");
+  EXPECT_EQ(SignCount, 1);
+  EXPECT_FALSE(GlobalData::Exchange.empty());
+  // Ticks count from the year 1, and 1970 begins at 621355968000000000.
+  EXPECT_THAT(ReadFile(dataFolder.Path() / "preferences.json"), testing::HasSubstr("\"6213559680"));
+}
+
+TEST_F(CalendarTest, TimeWithoutFramesIsCreditedOnce) {
+  StartAt("2026-03-01T12:00:00");
+  Await(GameCurrency::Live().SetStamina(0));
+  Behaviour::AnnouncePause(true);
+  Time::Start(std::make_unique<VirtualClock>(Time::Calendar() + 35min));
+  Behaviour::AnnouncePause(false);
+  RunFrames(2);
+  EXPECT_EQ(Stamina(), 3);
+  StartAt("2026-03-01T12:36:00");
+  EXPECT_EQ(Stamina(), 3);
+}
+
+}  // namespace
