@@ -46,7 +46,10 @@ class AnalyticsFile final : public AnalyticsProvider {
   void SetLogging(bool isOn) override { isLogging_ = isOn; }
 
   void Send(const AnalyticsEvent& event) override try {
-    const std::string line = ToJson(AnalyticsLine{event, Timestamp(), channel_});
+    const std::string line = JsonIo::Print(JsonLayout::Compact, [&](Json& json) {
+      Codec<AnalyticsLine>::Write(json, {event, Timestamp(), channel_});
+      JsonIo::DropNullMembers(json);
+    });
     if (isLogging_) Log::Info("Analytics: {}", line);
     Background::RunInLane(file_, [file = file_, line] { AppendLine(file, line + '\n'); });
   } catch (const std::exception& error) {
