@@ -135,6 +135,7 @@ std::vector<Rule> Rules() {
       {"PlayData", "RolePath", TemplatePath()},
       {"PlayData", "Icon", Optional(SpritePath())},
       {"PlayData", starSkills, Optional(IdOf("Skill"))},
+      {"PlayData", "StarSkillOne", IdOf("Skill", Where("SkillType", 1))},
       {"PlayData", "BlackShadowTexture", Is(""), commander},
       {"PlayData", "BlackShadowTexture", SpritePath(), assistant},
       {"PlayData", "ID", IdOf("AssistantRisingStar", nullptr, "RoleID"), assistant},
