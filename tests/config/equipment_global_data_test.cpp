@@ -63,6 +63,17 @@ TEST_F(LoadoutTest, ShortLoadoutsAreFilledUpAndBadKeysAndPlacesAreHarmless) {
   EXPECT_THAT(arrangeId(), ElementsAre(7, 19));
 }
 
+TEST_F(LoadoutTest, TypeNamesInTheCellChooseNoClass) {
+  SetSheet("EquipmentMatchingGem.xlsx",
+           {R"({"$type":"X.Loadouts, X","EquipmentMatching":{"$type":"X.Map, X","1":{"$type":"X.Slot, X",)"
+            R"("buffs":[{"$type":"X.Chip, X","ID":7,"ComposeID":2}]}}})"});
+  CurrentCenterIndex = 1;
+  const auto chip = GetChipSlotInIndex(0);
+  ASSERT_TRUE(chip);
+  EXPECT_EQ(std::tuple(chip->ID, chip->ComposeID), std::tuple(7, 2));
+  EXPECT_EQ(Loadouts().EquipmentMatching.size(), 5);
+}
+
 TEST_F(LoadoutTest, ADamagedCellIsNeverSavedOver) {
   SetSheet("EquipmentMatchingGem.xlsx", {R"({"EquipmentMatching":{"0":)"});
   SaveAdvancedSkillInExcel(0, Chip(3));

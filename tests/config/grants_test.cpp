@@ -92,6 +92,12 @@ TEST_F(GrantTest, ClaimsAreThereAfterARestart) {
   EXPECT_FALSE(SignArray[3]);
 }
 
+TEST_F(GrantTest, TypeNamesInATableAreNoEntries) {
+  SetSheet("Sign.xlsx", {R"({"$type":"X.Days, X","3":true})"});
+  SetSignArrayData();
+  EXPECT_THAT(SignArray, ElementsAre(Pair(3, true)));
+}
+
 TEST_F(GrantTest, ADamagedTableOffersNothingAndIsKept) {
   SetSheet("Sign.xlsx", {"{\"1\":"});
   SetSheet("EndLessData.xlsx", {"rubbish|[1]"});

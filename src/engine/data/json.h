@@ -118,12 +118,14 @@ struct Codec<std::vector<T>> {
   }
 };
 
-/// Keys are texts, or integers written as their decimal text.
+/// Keys are texts, or integers written as their decimal text. A "$type" member names a class in some serializers'
+/// output: the class is always the declared one, so it is no entry and is passed over.
 template <class Key, class T>
 struct Codec<OrderedMap<Key, T>> {
   static void Read(const Json& json, OrderedMap<Key, T>& values, const JsonSource& source) {
     values.Clear();
     JsonIo::ForEachMember(json, [&](const std::string& name, const Json& member) {
+      if (name == "$type") return;
       if constexpr (std::same_as<Key, int>) {
         values[ParseInt(name)] = JsonIo::As<T>(member, source);
       } else {
