@@ -201,16 +201,13 @@ void GameQuitEvent() {
 
 void StopAssistantStarEvent() { EventCenter::StopListenToEvent<AssistantRisingStarEvent>(&AssisRisStartAddData); }
 
-void SaveJsonData(const std::string& jsonFileName, const std::string& jsonData) {
-  try {
-    const auto file = Folders::Inside(Folders::Data(), jsonFileName + ".json");
-    if (!file) throw FileError("{} is outside the data folder", jsonFileName);
-    Background::WaitForLane(file->native());
-    SaveFile(*file, jsonData);
-    Log::Info("JSON data saved to file: {}", file->native());
-  } catch (const FileError& error) {
-    Log::Error("Failed to write JSON data to file: {}", error.what());
-  }
+Task<> SaveJsonData(std::string jsonFileName, std::string jsonData) try {
+  const auto file = Folders::Inside(Folders::Data(), jsonFileName + ".json");
+  if (!file) throw FileError("{} is outside the data folder", jsonFileName);
+  co_await Background::RunInLane(file->native(), [file = *file, jsonData] { SaveFile(file, jsonData); });
+  Log::Info("JSON data saved to file: {}", file->native());
+} catch (const FileError& error) {
+  Log::Error("Failed to write JSON data to file: {}", error.what());
 }
 
 }  // namespace GameControl

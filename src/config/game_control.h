@@ -110,7 +110,7 @@ void GameQuitEvent();
 /// Ends the listening for `AssistantRisingStarEvent` that the first `AddGameCacheData` began.
 void StopAssistantStarEvent();
 
-/// Writes any text as a JSON file of the data folder. A failure is only logged.
-void SaveJsonData(const std::string& jsonFileName, const std::string& jsonData);
+/// Writes any text as a JSON file of the data folder, in the background. A failure is only logged.
+Task<> SaveJsonData(std::string jsonFileName, std::string jsonData);
 
 }  // namespace GameControl

@@ -3,9 +3,11 @@
 #include "config/global_base_data.h"
 #include "config/progress_cells.h"
 #include "engine/storage/files.h"
+#include "engine/storage/folders.h"
 #include "framework/events/lobby_events.h"
 #include "framework/global_event_data.h"
 #include "support/config_test.h"
+#include "support/save_tools.h"
 
 namespace {
 
@@ -152,6 +154,18 @@ TEST_F(ShardTest, ListsThatDidNotLoadAreNotSavedAtQuit) {
   GameQuitEvent();
   EXPECT_EQ(SavedText("AssistantRisingStar"), shards);
   EXPECT_EQ(SavedText("PlayData"), characters);
+}
+
+using JsonTextTest = ConfigTest;
+
+TEST_F(JsonTextTest, AnyTextSavedAsJsonStaysInTheDataFolder) {
+  const LogSpy log;
+  const Task<> save = SaveJsonData("Notes", "[1]");
+  EXPECT_FALSE(save.IsDone());
+  Await(save);
+  Await(SaveJsonData("../Notes", "[2]"));
+  EXPECT_EQ(ReadFile(Folders::Data() / "Notes.json"), "[1]");
+  EXPECT_EQ(log.Count("Failed to write JSON data to file: ../Notes is outside"), 1);
 }
 
 }  // namespace
