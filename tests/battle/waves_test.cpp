@@ -1,5 +1,6 @@
 #include "battle/ai_create_manager.h"
 #include "battle/wall.h"
+#include "config/global_cache_data.h"
 #include "config/grants.h"
 #include "engine/core/game_time.h"
 #include "framework/global_event_data.h"
@@ -71,8 +72,11 @@ TEST_F(WavesTest, TeardownLeavesNothingForTheLobbyOrTheNextBattle) {
   StartWaves({Wave(2, 20, 20, kBoss)});
   RunSeconds(1.5f);
   GlobalEventData::Instance().ToTakeCardQueueAddData(1);
+  const int weapon = Commander().BaseSkills.at(0)->ID;
+  GlobalCacheData::EditSkillForBattle(weapon)->DamageValue += 1000;
   EndBattle();
   EXPECT_EQ(GlobalEventData::Instance().ComeTakeCardQueueTakeData(), -1);
+  EXPECT_EQ(GlobalCacheData::GetCurrentSkill(weapon), GlobalCacheData::GetAllBasicSkillData().At(weapon));
 
   StartWaves({Wave(1, 1)});
   Disarm();
