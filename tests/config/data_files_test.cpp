@@ -88,6 +88,17 @@ TEST_F(DataFilesTest, AnUnreadableShippedFileFailsTheStartAndIsNotWritten) {
   EXPECT_FALSE(Preferences::HasKey("persistentDataPath"));
 }
 
+TEST_F(DataFilesTest, AFailedCopyFailsTheStartAndLeavesNoPartOfTheFile) {
+  const fs::path sign = dataFolder.Path() / "ExcelFiles/Play/Sign.xlsx";
+  {
+    const FullDisk disk("Sign.xlsx");
+    EXPECT_THAT([&] { Start(); }, ThrowsMessage<FileError>(AllOf(HasSubstr(sign.native()), HasSubstr("No space"))));
+  }
+  EXPECT_FALSE(fs::exists(sign));
+  Start();
+  ExpectTheShippedSave();
+}
+
 TEST_F(DataFilesTest, AMissingPermissionIsAskedForAndNamed) {
   Permissions::SetGranted(Permissions::kReadStorage, false);
   EXPECT_THAT([&] { Start(); }, ThrowsMessage<PermissionError>(HasSubstr("READ_EXTERNAL_STORAGE")));
