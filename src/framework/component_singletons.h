@@ -23,8 +23,10 @@ class MonoSingleton : public Behaviour {
     return instance_;
   }
 
-  /// Also brings back a service that was shut down. One that a scene holds is adopted, and goes with that scene.
+  /// Also brings back a service that was shut down. One that a scene holds is adopted, and goes with that scene. Takes
+  /// the same lock as `Instance`, so that no other thread sees the instance half made.
   static void CreateInstance() {
+    const std::scoped_lock lock(lockObject_);
     if (instance_) return;
     isShuttingDown_ = false;
     instance_ = SceneObject::FindComponent<T>();

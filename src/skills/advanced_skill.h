@@ -22,3 +22,8 @@ class AdvancedSkill final : public CardOf<AdvanceSkillBase>, public std::enable_
   /// The numbers of `SkillShift`, when it has at least two.
   std::vector<int> SkillChange;
 };
+
+/// A patrolling weapon has gained a passive.
+struct PatrolAddAdvance {
+  UpgradePtr advance;
+};

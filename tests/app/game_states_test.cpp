@@ -61,9 +61,11 @@ TEST_F(GameStatesTest, ABattleIsPreparedAndEnteredAndLeavesNothingBehind) {
               ElementsAre("+give-up", "reset", "sort", "-level", "+battle true [101,102]", "entered"));
   Time::SetScale(0);
   GlobalEventData::Instance().ToTakeCardQueueAddData(1);
+  GlobalEventData::Instance().ToLevelQueueAddData(1);
   EXPECT_THAT(AnswersTo(EnterTavernStateEvent()), ElementsAre("-end screen", "-battle true [101,102]", "+tavern"));
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_EQ(GlobalEventData::Instance().ComeTakeCardQueueTakeData(), -1);
+  EXPECT_EQ(GlobalEventData::Instance().ComeLevelQueueTakeData(), -1);
 }
 
 TEST_F(GameStatesTest, TheSpeedKeysWorkButNotInAPauseOrWhileTyping) {

@@ -1,5 +1,6 @@
 #include <ctime>
 #include <fstream>
+#include <thread>
 
 #include "app/global_scene_data.h"
 #include "app/login_ui.h"
@@ -13,6 +14,7 @@
 #include "framework/events/lobby_events.h"
 #include "framework/events/state_events.h"
 #include "support/game_test.h"
+#include "support/loopback_server.h"
 #include "support/save_tools.h"
 
 namespace {
@@ -129,6 +131,26 @@ TEST_F(StartUpTest, TheCommandersProgressIsStoredAsItChanges) {
   EXPECT_EQ(GlobalBaseData::RoleLevel, 2);
 }
 
+TEST_F(StartUpTest, TheRemoteTextCallsBackOnlyWithANumberAboveZero) {
+  LoopbackServer server([](const std::string& request) -> LoopbackServer::Answer {
+    if (request.starts_with("GET /three ")) return {200, "3"};
+    if (request.starts_with("GET /zero ")) return {200, "0"};
+    return {404, ""};
+  });
+  ShowTitle();
+  LoginUI& title = *SceneObject::FindComponent<LoginUI>();
+  const LogSpy log;
+  int calls = 0;
+  for (const char* path : {"/three", "/zero", "/missing"}) {
+    title.txtFileUrl = server.Url(path);
+    const RoutineHandle download = title.StartRoutine(title.DownloadTxtFile([&](bool isOn) { calls += isOn; }));
+    RunUntil([&] { return std::this_thread::sleep_for(std::chrono::milliseconds(1)), !download.IsRunning(); });
+  }
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(log.Count("Downloaded txt file content: "), 2);
+  EXPECT_EQ(log.Count("Failed to download txt file: "), 1);
+}
+
 class SeededGameTest : public GameTest {
  protected:
   void Seed() override {
@@ -140,6 +162,10 @@ class SeededGameTest : public GameTest {
 TEST_F(SeededGameTest, WhatChangesInTheLastFrameIsSavedAtTheQuit) {
   EXPECT_EQ(GameControl::GetAssistantStar(101)->CurrDebrisCount, 3);
   GameControl::GetAssistantStar(101)->CurrDebrisCount = 4;
+  const LogSpy log;
+  Quit();
+  EXPECT_EQ(log.Count("在这里执行程序退出时需要进行的操作"), 1);
+  EXPECT_EQ(log.Count("游戏退出的。"), 1);
   RestartAndEnter();
   EXPECT_EQ(GameControl::GetAssistantStar(101)->CurrDebrisCount, 4);
 }

@@ -49,11 +49,18 @@ TEST_F(DataFilesTest, CopiesExactlyWhatIsMissing) {
   EXPECT_EQ(Preferences::GetInt("persistentDataPath"), 100);
   Quit();
 
+  // What the preference says makes no difference: a start completes what an earlier one left unfinished, and lost
+  // preferences replace nothing.
   SaveFile(dataFolder.Path() / "Skill.json", "[]");
-  for (const char* lost : {"preferences.json", "PlayData.json", "ExcelFiles/Play"})
+  for (const char* lost : {"PlayData.json", "ExcelFiles/Play/Sign.xlsx", "ExcelFiles/Effects"})
     fs::remove_all(dataFolder.Path() / lost);
   Restart();
   Start();
+  EXPECT_EQ(SavedFiles(dataFolder.Path()).size(), kSaveFiles + 1);
+  fs::remove(dataFolder.Path() / "preferences.json");
+  Restart();
+  Start();
+  RunFrames(2);
   EXPECT_EQ(ReadFile(dataFolder.Path() / "Skill.json"), "[]");
   EXPECT_EQ(SavedFiles(dataFolder.Path()).size(), kSaveFiles + 1);
 }
@@ -79,6 +86,17 @@ TEST_F(DataFilesTest, AnUnreadableShippedFileFailsTheStartAndIsNotWritten) {
   EXPECT_THAT([&] { Start(); }, ThrowsMessage<FileError>(HasSubstr("AssistantRisingStar.json")));
   EXPECT_EQ(SavedFiles(dataFolder.Path()).size(), 1);
   EXPECT_FALSE(Preferences::HasKey("persistentDataPath"));
+}
+
+TEST_F(DataFilesTest, AFailedCopyFailsTheStartAndLeavesNoPartOfTheFile) {
+  const fs::path sign = dataFolder.Path() / "ExcelFiles/Play/Sign.xlsx";
+  {
+    const FullDisk disk("Sign.xlsx");
+    EXPECT_THAT([&] { Start(); }, ThrowsMessage<FileError>(AllOf(HasSubstr(sign.native()), HasSubstr("No space"))));
+  }
+  EXPECT_FALSE(fs::exists(sign));
+  Start();
+  ExpectTheShippedSave();
 }
 
 TEST_F(DataFilesTest, AMissingPermissionIsAskedForAndNamed) {

@@ -54,4 +54,16 @@ TEST_F(HttpManagerTest, APostHandsBackTheDecodedReplyOrNothing) {
   EXPECT_THAT(replies, ElementsAre("城墙", "none", "none"));
 }
 
+TEST_F(HttpManagerTest, APostStillUnderWayAnswersToTheLatestCallback) {
+  std::vector<std::string> replies;
+  const Task<> first = HttpManager::Instance()->CallPost(
+      server.Url("/good"), Score(), [&](const std::shared_ptr<BaseData>&) { replies.emplace_back("first"); });
+  const Task<> second = HttpManager::Instance()->CallPost(
+      server.Url("/missing"), Score(),
+      [&](const std::shared_ptr<BaseData>& reply) { replies.push_back(reply ? reply->name : "none"); });
+  Finish(first);
+  Finish(second);
+  EXPECT_THAT(replies, testing::UnorderedElementsAre("城墙", "none"));
+}
+
 }  // namespace

@@ -39,6 +39,7 @@ TEST_F(SingletonTest, ThreadsThatComeFirstTogetherShareOneInstanceUntilTheEngine
 }
 
 TEST_F(SingletonTest, AManagerSurvivesScenesButNotItsShutDown) {
+  const LogSpy log;
   const Ref<CoroutineManager> first = CoroutineManager::Instance();
   EXPECT_EQ(first->Object().Name(), "CoroutineManager (MonoSingleton)");
   Await(Scenes::Load("Room"));
@@ -47,8 +48,14 @@ TEST_F(SingletonTest, AManagerSurvivesScenesButNotItsShutDown) {
   CoroutineManager::DestroyInstance();
   RunFrames();
   EXPECT_FALSE(CoroutineManager::Instance());
+  EXPECT_EQ(log.Count("[MonoSingleton] Instance 'CoroutineManager' already destroyed. Returning null."), 1);
   CoroutineManager::CreateInstance();
   EXPECT_TRUE(CoroutineManager::Instance());
+  ThreadManager::Instance();
+  Quit();
+  // The quit is announced before anything is destroyed, and each says so once.
+  EXPECT_EQ(log.Count("[MonoSingleton] CoroutineManager is destroying..."), 2);
+  EXPECT_EQ(log.Count("[MonoSingleton] ThreadManager is destroying..."), 1);
   Restart();
   EXPECT_TRUE(CoroutineManager::Instance());
 }
