@@ -5,6 +5,7 @@
 #include "battle/damage_numbers.h"
 #include "battle/pools.h"
 #include "battle/prize_draw.h"
+#include "engine/core/faults.h"
 #include "framework/dispatchers.h"
 #include "framework/prefab_utility.h"
 #include "skills/basics_skill.h"
@@ -14,9 +15,13 @@ namespace {
 constexpr int kOrdinaryType = 1;
 
 /// Tests the token itself: `EndsWith` would bind the whole queue to the battle.
+///
+/// An action that throws is caught here, so that the enemy's death and the actions after it go on as usual. It is
+/// still reported as a fault (logged at error level and counted): the exception came out of a weapon's callback, which
+/// is a bug in that weapon, and a fault is how such a bug gets noticed in the tests and scenarios.
 Routine DeathAction(Callback<> action, CancelToken battle) {
   if (!battle.IsCancelled()) co_await NextFrame();
-  if (!battle.IsCancelled()) action();
+  if (!battle.IsCancelled()) Faults::Guard("a death action", action);
 }
 
 }  // namespace

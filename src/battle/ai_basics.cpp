@@ -95,10 +95,8 @@ void AiBasics::OnFrame() {
   if (Move) Walk();
   if (ai->BullteObject && IsAttackDue(shotTime_)) AIAttack();
   FaceWall();
-  if (wallZ_ && GlobalData::PlayerData && IsAttackDue(meleeTime_)) {
-    SetTrigger("Attack");
-    GlobalData::PlayerData->PlayerBeWounded(ai->Attack);
-  }
+  // Only a shot sets the animator's "Attack"; a blow at the wall has no animation of its own.
+  if (wallZ_ && GlobalData::PlayerData && IsAttackDue(meleeTime_)) GlobalData::PlayerData->PlayerBeWounded(ai->Attack);
 }
 
 void AiBasics::SetWalking(bool isWalking) {
@@ -160,6 +158,8 @@ void AiBasics::EnterZone(SceneObject& zone) {
 Task<> AiBasics::ExecuteSequentially(SkillPtr skill) {
   co_await EndsWith(*this);
   Log::Info("ExecuteSequentially:{}", skill->Name);
+  // The loop steps by the interval, so without one there would be a hit every frame for ever.
+  if (skill->DamageInterval <= 0) co_return;
   for (float elapsed = 0; elapsed < skill->SustainedTime; elapsed += skill->DamageInterval) {
     co_await GlobalData::WaitWhilePaused();
     co_await RealSeconds(skill->DamageInterval);

@@ -153,6 +153,8 @@ Task<> AICreateManager::CreateBoss(int aiID) {
   const Enemy boss = Spawn(aiID, ToolKitUtility::GetBossPositionRanage(*BoosPoint, kBossHeight));
   if (!boss) co_return;
   if (const auto picture = boss->Picture()) picture->sortingOrder = kBossSortingOrder;
+  // It is handed out at one point of the boss area and then stands at a second one, drawn after the hand-out.
+  boss->Object().SetPosition(ToolKitUtility::GetBossPositionRanage(*BoosPoint, kBossHeight));
   AudioManager::Instance()->PlaySound("baosilaixi", 100);
   EventCenter::TriggerEvent(BoosAniEvent{true});
 }
@@ -167,6 +169,7 @@ Enemy AICreateManager::Spawn(int aiID, Vec3 point) const {
 }
 
 void AICreateManager::CheckVictory() {
+  // A battle already lost reports no victory: its defeat was the first end report.
   if (!GlobalData::AiPoolIsNull() || GlobalData::PlayerData->isDeath) return;
   const Wall& wall = Wall::Instance();
   Log::Info("获得怪物血量-胜利的：{}  numbera:{}   HP:{}  MaxHP:{}", wall.Percent(),

@@ -49,6 +49,7 @@ Routine AIHPUI::Rise(std::shared_ptr<AI> record, bool isDeath) {
   Object().Require<Text>().SetText("");
   if (!isDeath) co_return;
   co_await Seconds(kLingerSeconds);
+  Object().Require<Text>().SetColor(kWhite);
   record->HpText = nullptr;
   AIHPUtility::Instance().RecoveryPool(Object());
 }

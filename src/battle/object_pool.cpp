@@ -54,10 +54,12 @@ SceneObject& ObjectPool::Parking(int key) {
 }
 
 SceneObject& NumberPool::Take(const Asset<Template>& source, SceneObject& parent) {
-  if (free_.empty()) free_.push_back(objects_.emplace_back(Instantiate(source, parent)));
-  SceneObject& number = *free_.back();
-  free_.pop_back();
+  // The first free one in the order made, which is their order under the parent.
+  const auto free = std::ranges::find_if(
+      objects_, [](const Ref<SceneObject>& number) { return number && number->IsAlive() && !number->IsActiveSelf(); });
+  SceneObject& number = free == objects_.end() ? *objects_.emplace_back(Instantiate(source, parent)) : **free;
   number.SetActive(true);
+  if (const auto text = number.Get<Text>()) text->SetText("");
   return number;
 }
 
@@ -66,10 +68,6 @@ void NumberPool::RecoveryPool(SceneObject& child) {
   Tween::KillAll(child);
   child.SetActive(false);
   child.Require<Text>().SetText("");
-  free_.emplace_back(child);
 }
 
-void NumberPool::PoolInit() {
-  free_.clear();
-  DestroyAll(std::exchange(objects_, {}));
-}
+void NumberPool::PoolInit() { DestroyAll(std::exchange(objects_, {})); }

@@ -62,6 +62,6 @@ class NumberPool {
   SceneObject& Take(const Asset<Template>& source, SceneObject& parent);
 
  private:
+  /// In the order made. Those that are inactive are free.
   std::vector<Ref<SceneObject>> objects_;
-  std::vector<Ref<SceneObject>> free_;
 };

@@ -60,10 +60,27 @@ TEST_F(TargetingTest, OtherSearchesKeepSpawnOrder) {
   EXPECT_FALSE(IsWithinTheRange(1, {0, 0, 11}));
 }
 
+TEST_F(TargetingTest, FieldPointsAreShiftedAndClampedForEnemies) {
+  const Collider& area = Build(R"({"components": {"BoxCollider": {"size": [20, 2, 2]}}})").Require<Collider>();
+  for (const auto& [share, isAI, x] :
+       {std::tuple{0.0, true, -6.55f}, {0.9999, true, 6.55f}, {0.0, false, -10.21f}, {0.9999, false, 9.79f}}) {
+    FixDice(share);
+    EXPECT_NEAR(ToolKitUtility::GetPositionRanage(area, isAI).x, x, 0.01f) << share << isAI;
+  }
+  FixDice(0.5);
+  const Vec3 boss = ToolKitUtility::GetBossPositionRanage(area, -0.57f);
+  EXPECT_NEAR(boss.x, -0.21f, 1e-4);
+  EXPECT_FLOAT_EQ(boss.y, -0.57f);
+  EXPECT_NEAR(boss.z, 0, 1e-4);
+}
+
 TEST(BattleMath, RoundsUpInFloatAndLetsAChanceOfZeroSucceed) {
   EXPECT_EQ(PercentOf(15, 100), 16);
   EXPECT_EQ(FloatToInt(-2.5f), -2);
-  EXPECT_EQ(GetRandomValue(5, 3), 3);
+  Random::SetSource([] { return UINT32_MAX; });
+  for (const auto& [min, max, value] : {std::tuple{5, 3, 3}, {5, 5, 5}, {0, 1, 0}}) {
+    EXPECT_EQ(GetRandomValue(min, max), value) << min << " " << max;
+  }
   Random::SetSource([] { return 0u; });
   EXPECT_TRUE(RollChance(0));
 }

@@ -3,6 +3,8 @@
 #include "config/global_cache_data.h"
 #include "config/grants.h"
 #include "engine/core/game_time.h"
+#include "engine/core/random.h"
+#include "engine/render/renderers.h"
 #include "framework/global_event_data.h"
 #include "support/battle_test.h"
 
@@ -48,6 +50,82 @@ TEST_F(WavesTest, LanesShareEachGroupAndTheBossEndsTheWave) {
   RunFrames();
   EXPECT_EQ(GlobalData::GetWaveNumber(), 2);
   EXPECT_EQ(Enemies(), 11);
+}
+
+TEST_F(WavesTest, AFailedLaneIsAFaultAndTheNextWaveStillStarts) {
+  GlobalCacheData::GetALLAI()[kBoss]->AIPath = "Prefab/AI/nothing";
+  StartWaves({Wave(2, 2, 0, kBoss), Wave(1, 1)});
+  Disarm();
+  RunSeconds(3.5f);
+  ExpectFault("a spawn lane");
+  EXPECT_EQ(GlobalData::GetWaveNumber(), 2);
+  EXPECT_EQ(Enemies(), 3);
+}
+
+TEST_F(WavesTest, TheBossStandsAtASecondPointDrawnAfterItsHandOut) {
+  StartWaves(
+      {{.NumberCount = 1, .StageMonstersOne = -1, .StageMonstersTwo = -1, .StageMonstersThree = -1, .Boss = kBoss}});
+  Disarm();
+  int draws = 0;
+  Random::SetSource([&draws] { return draws++ < 3 ? 0u : UINT32_MAX / 4 * 3; });
+  RunFrames();
+  ASSERT_EQ(Enemies(), 1);
+  const Vec3 boss = GlobalData::AiPool[0]->Position();
+  const auto [min, max] = GlobalData::AiCreate->BoosPoint->WorldBounds();
+  EXPECT_NEAR(boss.z, min.z + (max.z - min.z) * 0.75f, 1e-3);
+  EXPECT_FLOAT_EQ(boss.y, -0.57f);
+}
+
+TEST_F(WavesTest, TheDepthSortOrdersEachLivingEnemyOnceAndLeavesTheBossInFront) {
+  StartWaves({Wave(1, 4, 0, kBoss), Wave(1, 4)});
+  Disarm();
+  RunFrames();
+  for (const Enemy& enemy : std::vector(GlobalData::AiPool)) Hit(enemy, enemy->ai->HP);
+  RunUntil([] { return Enemies() == 5; });
+  const float interval = GlobalCacheData::GetFloatConstant(GameConstants::kDepthSortSeconds);
+  RunSeconds(interval + 0.1f);
+  std::vector<Enemy> enemies = GlobalData::AiPool;
+  ASSERT_TRUE(enemies.front()->ai->IsBoss);
+  EXPECT_EQ(enemies.front()->Picture()->sortingOrder, 1000);
+  enemies.erase(enemies.begin());
+  std::ranges::sort(enemies, std::greater(), [](const Enemy& enemy) { return enemy->Position().z; });
+  std::vector<int> orders;
+  for (const Enemy& enemy : enemies) orders.push_back(enemy->Picture()->sortingOrder);
+  EXPECT_THAT(orders, testing::ElementsAre(0, 1, 2, 3));
+}
+
+TEST_F(WavesTest, AtSpeedTheWavesGoOnAndTheLastEnemyWinsNothingBeforeTheBoss) {
+  std::vector<ShowOverUIEvent> reports;
+  EventCenter::StartListenToEvent<ShowOverUIEvent>([&](const ShowOverUIEvent& report) { reports.push_back(report); });
+  StartWaves({Wave(1, 1, 0, kBoss)});
+  Disarm();
+  Time::SetScale(1.8f);
+  RunFrames();
+  Hit(GlobalData::AiPool.at(0), 1'000'000);
+  RunSeconds(1.5f);
+  EXPECT_TRUE(reports.empty());
+  EXPECT_EQ(Enemies(), 0);
+  RunSeconds(0.3f);
+  ASSERT_EQ(Enemies(), 1);
+  Hit(GlobalData::AiPool.at(0), 1'000'000);
+  RunSeconds(3);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_TRUE(reports[0].IsWin);
+  Quit();
+}
+
+TEST_F(WavesTest, TheReportDividesTheDamageByWholeSecondsAndByNoneInTheFirst) {
+  std::vector<ShowOverUIEvent> reports;
+  EventCenter::StartListenToEvent<ShowOverUIEvent>([&](const ShowOverUIEvent& report) { reports.push_back(report); });
+  StartArena();
+  const SkillPtr weapon = Give(1);
+  weapon->SetAttNumber(5900);
+  for (const auto& [seconds, perSecond] : {std::pair{0.5f, 0}, {59.9f, 100}, {60.f, 98}}) {
+    GlobalData::GlobalTime = seconds;
+    GlobalData::RaiseEndReport(true);
+    EXPECT_THAT(reports.back().AttNumber.At(weapon->ID), testing::ElementsAre(5900, perSecond)) << seconds;
+  }
+  Quit();
 }
 
 TEST_F(WavesTest, VictoryIsReportedOnceWithTheDamageTable) {
@@ -129,6 +207,19 @@ TEST_F(WavesTest, EachRequirementIsAShareOfOneWaveAndEarnsOneLevel) {
   EXPECT_EQ(queue.size(), 2u);
   EXPECT_EQ(Commander().Level, Player::kMaxLevel);
   EXPECT_EQ(Commander().MatesLevel, Player::kMaxLevel);
+}
+
+TEST_F(WavesTest, EndlessRequirementsCycleThroughTheRowsAtEightyPercent) {
+  StartEndless();
+  Disarm();
+  auto& rows = GlobalData::WavePickArray;
+  rows.clear();
+  for (int i = 0; i < 11; ++i) rows.push_back(Wave(1, i + 1));
+  for (const auto& [level, row] : {std::pair{13, 3}, {10, 10}, {3, 3}}) {
+    Commander().Level = level;
+    Commander().SetValue();
+    EXPECT_FLOAT_EQ(Commander().RequiredExperience, (row + 1) * Exp(1) * 0.8f) << level;
+  }
 }
 
 TEST_F(WavesTest, AssistantsStandAroundTheCommander) {
