@@ -72,6 +72,8 @@ TEST_F(TemplateTest, ListenersAreBoundByName) {
   SceneObject& lamp = Build(R"({"components": {"Lamp": {"onBreak": [{"call": "Lamp.SetWatts", "argument": 7}]}}})");
   lamp.Get<Lamp>()->onBreak.Run();
   EXPECT_EQ(lamp.Get<Lamp>()->watts, 7);
+  // Also when it is attached by its type, which lives in a namespace.
+  EXPECT_TRUE(lamp.Add<Lamp>()->Class().HasMethod("SetWatts"));
 }
 
 TEST_F(TemplateTest, BadFieldIsAFaultThatNamesIt) {
