@@ -45,6 +45,8 @@ TEST_F(TemplateTest, CopyKeepsPoseAndInactiveStateAndIsNamedAfterItsTemplate) {
   EXPECT_EQ(copy->Get<Lamp>()->wattsAtCreation, -1);
   copy->SetActive(true);
   EXPECT_EQ(copy->Get<Lamp>()->wattsAtCreation, 5);
+  const auto active = Template::FromText("Prefab/On", R"({"components": {"Lamp": {"watts": 6}}})");
+  EXPECT_EQ(Instantiate(active)->Get<Lamp>()->wattsAtCreation, 6);
 }
 
 TEST_F(TemplateTest, IncludesMergeOverridesAndResolveReferencesInsideEachCopy) {
