@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/render/screenshot.h"
 #include "engine/ui/controls.h"
 #include "support/engine_test.h"
 
@@ -36,6 +37,13 @@ TEST_F(ScriptTest, ActsThroughInputAndAnswersInJson) {
               HasSubstr(R"({"path":"Test/Row[2]","rect":[360,1294,360,132],"text":"第 二","tappable":true})"));
   EXPECT_THAT(Run("# a comment\ntap Row[2]/Text\nuntil Cover\ntree"), testing::Not(HasSubstr(R"("tappable":true)")));
   EXPECT_THAT(Run("monkey 5\nclasses"), HasSubstr(R"("Button")"));
+}
+
+TEST_F(ScriptTest, TapsAPointAndDrawsTheFrameToAFile) {
+  const auto file = dataFolder.Path() / "shot.png";
+  EXPECT_EQ(Run(fmt::format("tap-at 540 1360\nuntil Cover\nshot {}", file.native())), "");
+  const Pixels shot = Pixels::Load(file);
+  EXPECT_EQ(glm::ivec2(shot.width, shot.height), glm::ivec2(kScreenSize));
 }
 
 TEST_F(ScriptTest, FailureNamesTheLineAndTheReason) {

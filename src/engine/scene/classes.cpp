@@ -29,6 +29,16 @@ auto& Registered() {
   return classes;
 }
 
+const ComponentClass* OnlyOneOf(const std::type_info& type) {
+  const ComponentClass* only = nullptr;
+  for (const auto& [name, registered] : Registered()) {
+    if (!registered.Makes(type)) continue;
+    if (only) return nullptr;
+    only = &registered;
+  }
+  return only;
+}
+
 }  // namespace
 
 const ComponentClass* Find(std::string_view name) {
@@ -52,6 +62,8 @@ const ComponentClass& OfType(const std::type_info& type) {
   if (const auto found = known.find(type); found != known.end()) return found->second;
   const std::string name = TypeName(type);
   const ComponentClass* registered = Find(name);
+  // REGISTER_CLASS names a class without its namespace.
+  if (!registered || !registered->Makes(type)) registered = OnlyOneOf(type);
   return known.emplace(type, registered ? *registered : ComponentClass(name, {}, ListFields<Component>)).first->second;
 }
 

@@ -26,10 +26,12 @@ class ComponentClass {
   using FieldLister = FieldList (*)(Component&);
   using Arguments = std::span<const std::any>;
 
-  ComponentClass(std::string name, Factory make, FieldLister listFields)
-      : name_(std::move(name)), make_(std::move(make)), listFields_(listFields) {}
+  ComponentClass(std::string name, Factory make, FieldLister listFields, const std::type_info* type = nullptr)
+      : name_(std::move(name)), make_(std::move(make)), listFields_(listFields), type_(type) {}
 
   const std::string& Name() const { return name_; }
+  /// Whether `Make` makes one of these. Unknown for a class that only has its name.
+  bool Makes(const std::type_info& type) const { return type_ && *type_ == type; }
   std::shared_ptr<Component> Make() const { return make_(); }
   FieldList FieldsOf(Component& component) const { return listFields_(component); }
 
@@ -72,6 +74,7 @@ class ComponentClass {
   std::string name_;
   Factory make_;
   FieldLister listFields_;
+  const std::type_info* type_;
   StringMap<NamedMethod> methods_;
 };
 
@@ -85,7 +88,8 @@ const ComponentClass& Require(std::string_view name);
 /// Sorted.
 std::vector<std::string> Names();
 
-/// The class of a component attached by its C++ type. One that is not registered gets a class that only has its name.
+/// The class of a component attached by its C++ type: the one registered by its name or, for a type inside a namespace,
+/// the only one registered for it. Any other gets a class that only has its name.
 const ComponentClass& OfType(const std::type_info& type);
 
 ComponentClass& Add(ComponentClass added);
@@ -104,7 +108,7 @@ template <class T, class... Arguments>
 ComponentClass& Register(std::string name, Arguments... arguments) {
   // Not make_shared, which would compile a control block for each of several hundred classes.
   const auto make = [arguments...] { return std::shared_ptr<Component>(static_cast<Component*>(new T(arguments...))); };
-  return Add({std::move(name), make, &ListFields<T>});
+  return Add({std::move(name), make, &ListFields<T>, &typeid(T)});
 }
 
 }  // namespace Classes

@@ -14,7 +14,7 @@
 class DamagedFileError : public FileError {
  public:
   DamagedFileError(const std::filesystem::path& file, std::string_view reason)
-      : FileError("{} is damaged ({}); moving it away restores the shipped one", file.native(), reason) {}
+      : FileError("{} is damaged ({}); moving it away starts it anew", file.native(), reason) {}
 };
 
 /// Runs `decode`, and turns a `DataError` that leaves it into a `DamagedFileError` of `file`.

@@ -81,7 +81,7 @@ TEST_F(AnimatorTest, BehavioursComeAfterTheTriggerAndWaitOutAPause) {
   EXPECT_EQ(object.LocalScale(), Vec3(2));
 }
 
-TEST_F(AnimatorTest, DeactivationIsNoExitAndLeavesTheObjectClean) {
+TEST_F(AnimatorTest, DeactivationAndDestructionAreNoExitAndDeactivationLeavesTheObjectClean) {
   Animator& animator = Play(kCreature);
   const auto look = [&] {
     return std::tuple(object.LocalScale().x == 2, object.Require<Renderer>().color.a == 1,
@@ -98,6 +98,11 @@ TEST_F(AnimatorTest, DeactivationIsNoExitAndLeavesTheObjectClean) {
   EXPECT_EQ(look(), std::tuple(true, true, true, true));
   EXPECT_EQ(animator.StateName(), "Walk");
   EXPECT_EQ(heard, "<");
+  animator.SetTrigger("Death");
+  RunFrames(2);
+  object.DestroyNow();
+  RunFrames();
+  EXPECT_EQ(heard, "<<");
 }
 
 TEST_F(AnimatorTest, PosesAreRelativeAndABaseIsMergedUnder) {

@@ -169,12 +169,16 @@ TEST_F(PhysicsTest, LayersKeepObjectsApartAndChangingOneRaisesNoEntry) {
 TEST_F(PhysicsTest, ContactsComeOldestFirstAndDeactivationCancelsTheRest) {
   for (const auto& [name, z] : {std::pair{"x", 0.3f}, {"y", -0.3f}, {"z", 0.0f}})
     Make(name, {0, 0, z}).SetLayer(kCrowdLayer);
-  SceneObject& shot = Make("shot");
-  shot.Require<Feeler>().onEnter = [&] {
-    if (lines.back() == "shot+y") shot.DestroyNow();
-  };
-  shot.Add<Feeler>(&lines);
-  EXPECT_THAT(Heard(), ElementsAre("x+shot", "shot+x", "shot+x", "y+shot", "shot+y"));
+  // A pooled shot is put away, and another is destroyed.
+  for (const bool isPooled : {true, false}) {
+    SceneObject& shot = Make("shot");
+    shot.Require<Feeler>().onEnter = [&] {
+      if (lines.back() != "shot+y") return;
+      isPooled ? shot.SetActive(false) : shot.DestroyNow();
+    };
+    shot.Add<Feeler>(&lines);
+    EXPECT_THAT(Heard(), ElementsAre("x+shot", "shot+x", "shot+x", "y+shot", "shot+y")) << isPooled;
+  }
 }
 
 TEST_F(PhysicsTest, ChildColliderAlsoReportsToItsBodyAndIgnoresItsSiblings) {

@@ -45,6 +45,8 @@ TEST_F(TemplateTest, CopyKeepsPoseAndInactiveStateAndIsNamedAfterItsTemplate) {
   EXPECT_EQ(copy->Get<Lamp>()->wattsAtCreation, -1);
   copy->SetActive(true);
   EXPECT_EQ(copy->Get<Lamp>()->wattsAtCreation, 5);
+  const auto active = Template::FromText("Prefab/On", R"({"components": {"Lamp": {"watts": 6}}})");
+  EXPECT_EQ(Instantiate(active)->Get<Lamp>()->wattsAtCreation, 6);
 }
 
 TEST_F(TemplateTest, IncludesMergeOverridesAndResolveReferencesInsideEachCopy) {
@@ -72,6 +74,8 @@ TEST_F(TemplateTest, ListenersAreBoundByName) {
   SceneObject& lamp = Build(R"({"components": {"Lamp": {"onBreak": [{"call": "Lamp.SetWatts", "argument": 7}]}}})");
   lamp.Get<Lamp>()->onBreak.Run();
   EXPECT_EQ(lamp.Get<Lamp>()->watts, 7);
+  // Also when it is attached by its type, which lives in a namespace.
+  EXPECT_TRUE(lamp.Add<Lamp>()->Class().HasMethod("SetWatts"));
 }
 
 TEST_F(TemplateTest, BadFieldIsAFaultThatNamesIt) {

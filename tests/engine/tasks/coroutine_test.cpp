@@ -51,6 +51,12 @@ Task<> SetAfter(Task<> first, std::shared_ptr<int> count) {
   ++*count;
 }
 
+Task<> CountAround(std::shared_ptr<int> count) {
+  ++*count;
+  co_await NextFrame();
+  ++*count;
+}
+
 Task<> FailLater() {
   co_await NextFrame();
   throw Error("oops");
@@ -79,6 +85,13 @@ TEST_F(CoroutineTest, RoutineRunsToItsFirstWaitAndStopsWithItsObject) {
 TEST_F(CoroutineTest, RoutineThatRemovesItsHostRunsToItsNextWait) {
   counter->StartRoutine(counter->RemoveSelf(count));
   RunFrames(2);
+  EXPECT_EQ(*count, 2);
+}
+
+TEST_F(CoroutineTest, TaskRunsToItsFirstWaitInsideTheCall) {
+  const auto task = CountAround(count);
+  EXPECT_EQ(*count, 1);
+  Await(task);
   EXPECT_EQ(*count, 2);
 }
 

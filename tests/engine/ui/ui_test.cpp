@@ -1,12 +1,14 @@
 #include "engine/ui/ui.h"
 
 #include <cstdlib>
+#include <set>
 
 #include "engine/device/input.h"
 #include "engine/render/screenshot.h"
 #include "engine/scene/template.h"
 #include "engine/storage/files.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
 #include "support/engine_test.h"
@@ -132,6 +134,69 @@ TEST_F(UiTest, AClickNeedsPressAndReleaseOnOneLiveButton) {
   At("Page/Button").Require<Button>().onClick.Add([&] { At("Page").DestroyNow(); });
   Tap(kMiddle);
   EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(UiTest, AnImageFillsSlicesAndTakesTheSizeOfItsSprite) {
+  Show(R"({"name": "Bar", "UiRect": {"size": [400, 200]}, "Image": {}}, {"name": "Icon", "UiRect": {"anchor": "Center"},
+          "Image": {"sprite": "Testure/ui/kit/inset"}})");
+  Image& image = At("Bar").Require<Image>();
+  /// The distinct corners of what is drawn, along each axis.
+  const auto cuts = [] {
+    DrawList list;
+    Ui::Draw(list);
+    std::array<std::set<float>, 2> cuts;
+    for (const DrawList::Batch& batch : list.Batches()) {
+      for (const Vertex& vertex : batch.vertices) {
+        for (const int axis : {0, 1}) cuts[axis].insert(std::round(vertex.position[axis]));
+      }
+    }
+    return cuts;
+  };
+  EXPECT_THAT(Box("Icon"), ElementsAre(492, 912, 96, 96));
+  At("Icon").SetActive(false);
+
+  const std::tuple<ImageFill, float, std::set<float>, std::set<float>> fills[] = {
+      {ImageFill::Left, 0.25f, {340, 440}, {860, 1060}},
+      {ImageFill::Right, 0.25f, {640, 740}, {860, 1060}},
+      {ImageFill::Bottom, 0.5f, {340, 740}, {860, 960}},
+      {ImageFill::Top, 0.5f, {340, 740}, {960, 1060}},
+      {ImageFill::Clockwise, 0.25f, {540, 740}, {960, 1060}},
+      {ImageFill::Anticlockwise, 0.125f, {340, 540}, {960, 1060}},
+      {ImageFill::Clockwise, 0, {}, {}},
+  };
+  for (const auto& [fill, amount, xs, ys] : fills) {
+    image.fill = fill;
+    image.fillAmount = amount;
+    EXPECT_THAT(cuts(), ElementsAre(xs, ys)) << EnumNames(fill)[static_cast<int>(fill)] << " " << amount;
+  }
+
+  // The corners keep their size however far the middle stretches, and a fill cuts the whole.
+  image.sprite = Assets::Require<Sprite>("Testure/ui/kit/inset");
+  image.fill = ImageFill::Left;
+  for (const auto& [amount, xs] : {std::pair(1.f, std::set<float>{340, 372, 708, 740}), {0.5f, {340, 372, 508, 540}}}) {
+    image.fillAmount = amount;
+    EXPECT_THAT(cuts(), ElementsAre(xs, std::set<float>{860, 892, 1028, 1060})) << amount;
+  }
+}
+
+TEST_F(UiTest, PagesMultiplyTheirOpacityAndAHiddenOneStillRuns) {
+  Show(R"({"name": "Outer", "PageGroup": {"alpha": 0.5}, "children": [{"name": "Inner", "PageGroup": {"alpha": 0.5},
+          "children": [{"name": "Face", "UiRect": {"size": 100}, "Image": {"color": "#ffffffcc"}}]}]})");
+  const auto alphas = [] {
+    DrawList list;
+    Ui::Draw(list);
+    std::set<float> alphas;
+    for (const DrawList::Batch& batch : list.Batches()) {
+      for (const Vertex& vertex : batch.vertices) alphas.insert(vertex.color.a);
+    }
+    return alphas;
+  };
+  EXPECT_THAT(alphas(), ElementsAre(testing::FloatEq(0.2f)));
+  At("Outer/Inner").Require<PageGroup>().Hide();
+  RunFrames();
+  EXPECT_THAT(alphas(), testing::IsEmpty());
+  EXPECT_TRUE(At("Outer/Inner/Face").IsActive());
+  EXPECT_TRUE(At("Outer/Inner/Face").Require<Image>().IsRunning());
 }
 
 TEST_F(UiTest, AButtonFindsItsLooksByName) {
