@@ -108,12 +108,12 @@ Task<> SetSkillDataInExcel(SkillUpgrading skillUpgrading) {
   const bool changesUpgrade = ApplyLevelToUpgrade(skillUpgrading);
   ApplyLevel(*skill, skillUpgrading);
   co_await GlobalCacheData::Save(SavedList::Skills);
-  Log::Info("Skill鍐欏叆瀹屾瘯");
+  Log::Info("Skill写入完毕");
   if (changesUpgrade) co_await GlobalCacheData::Save(SavedList::Upgrades);
   const int activated = skillUpgrading.EffectiveEffect;
   if (activated <= 0) co_return;
   co_await ExcelUtility::SetSkillValidationExcelData("SkillValidation.xlsx", std::to_string(activated));
-  Log::Info("SkillValidation鍐欏叆瀹屾瘯");
+  Log::Info("SkillValidation写入完毕");
 }
 
 RecordList<AdvanceSkillBase> GetAllSkillToAdvance(int id) {
@@ -211,3 +211,27 @@ Task<> SaveJsonData(std::string jsonFileName, std::string jsonData) try {
 }
 
 }  // namespace GameControl
+
+namespace ExcelUtility {
+
+// "Skill" and "AdvancedSkill" are workbooks of no folder, so this form fails at its first write, before it has changed
+// anything; the lobby upgrades weapons through the lists instead (`GameControl::SetSkillDataInExcel`).
+Task<> SetSkillDataInExcel(SkillUpgrading skillUpgrading) {
+  GlobalCacheData::RequireWhole(GlobalCacheData::SavedList::Skills);
+  Skill skill = *GlobalCacheData::GetAllBasicSkillData().At(skillUpgrading.BasicSkill);
+  GameControl::ApplyLevel(skill, skillUpgrading);
+  co_await SaveExcelData("Skill", CellTexts(skill.Fields()));
+  Log::Info("Skill写入完毕");
+  if (skillUpgrading.AdvancedSkillChangeEffect > 0) {
+    GlobalCacheData::RequireWhole(GlobalCacheData::SavedList::Upgrades);
+    const auto cached =
+        GlobalCacheData::GetAllAdvanceSkill().At(std::to_string(skillUpgrading.AdvancedSkillChangeEffect));
+    co_await SaveExcelData("AdvancedSkill", CellTexts(cached->Fields()));
+    Log::Info("AdvancedSkill写入完毕");
+  }
+  if (skillUpgrading.EffectiveEffect <= 0) co_return;
+  co_await SetSkillValidationExcelData("SkillValidation.xlsx", std::to_string(skillUpgrading.EffectiveEffect));
+  Log::Info("SkillValidation写入完毕");
+}
+
+}  // namespace ExcelUtility

@@ -114,3 +114,11 @@ void StopAssistantStarEvent();
 Task<> SaveJsonData(std::string jsonFileName, std::string jsonData);
 
 }  // namespace GameControl
+
+namespace ExcelUtility {
+
+/// The weapon upgrade written into the workbooks "Skill" and "AdvancedSkill" rather than into the lists. No folder
+/// holds those workbooks, so it fails before any change; nothing calls it.
+Task<> SetSkillDataInExcel(SkillUpgrading skillUpgrading);
+
+}  // namespace ExcelUtility

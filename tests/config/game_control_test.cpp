@@ -61,6 +61,17 @@ TEST_F(WeaponLevelTest, ALevelThatCannotBeSavedChangesNothing) {
   EXPECT_EQ(SavedText("Skill"), before);
 }
 
+TEST_F(WeaponLevelTest, TheWorkbookFormFailsBeforeAnyChange) {
+  LoadCaches();
+  level.AdvancedSkillChangeEffect = 1001;
+  level.EffectiveEffect = 1002;
+  const std::string before = SavedText("Skill");
+  EXPECT_THROW(Await(ExcelUtility::SetSkillDataInExcel(level)), Error) << "no folder holds the workbook \"Skill\"";
+  EXPECT_EQ(GlobalCacheData::GetCurrentSkill(1)->FoundationGrade, 1);
+  EXPECT_EQ(SavedText("Skill"), before);
+  EXPECT_EQ(ExcelUtility::GetSkillValidationInExcel(), std::nullopt);
+}
+
 TEST_F(WeaponLevelTest, TheLevelDecidesPassiveAndUnlocks) {
   const std::string gap(15, '|');
   SetSheet("SkillUpgrading.xlsx",

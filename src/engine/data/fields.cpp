@@ -1,6 +1,7 @@
 #include "engine/data/fields.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/string_tools.h"
 
@@ -39,6 +40,20 @@ void WriteFields(Json& json, const FieldList& fields) {
     if (!field.type->write) throw Error("the field {} cannot be saved", field.name);
     field.type->write(JsonIo::AddMember(json, field.name), field.value);
   }
+}
+
+std::vector<std::string> CellTexts(const FieldList& fields) {
+  std::vector<std::string> cells;
+  for (const Field& field : fields) {
+    if (!field.type->write) throw Error("the field {} cannot be saved", field.name);
+    std::optional<std::string> text;
+    std::string printed = JsonIo::Print(JsonLayout::Compact, [&](Json& json) {
+      field.type->write(json, field.value);
+      if (JsonIo::IsText(json)) text = JsonIo::As<std::string>(json);
+    });
+    cells.push_back(text ? *std::move(text) : std::move(printed));
+  }
+  return cells;
 }
 
 void CopyFields(const FieldList& from, const FieldList& to) {

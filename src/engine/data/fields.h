@@ -67,6 +67,8 @@ std::vector<std::string> SplitNames(std::string_view names);
 const Field* FindField(const FieldList& fields, std::string_view name);
 void ReadFields(const Json& json, const FieldList& fields, const JsonSource& source);
 void WriteFields(Json& json, const FieldList& fields);
+/// Each field as the text of a workbook cell, in order: what `Field::Parse` reads back.
+std::vector<std::string> CellTexts(const FieldList& fields);
 void CopyFields(const FieldList& from, const FieldList& to);
 size_t ReadEnumName(const Json& json, std::span<const std::string> names);
 

@@ -29,6 +29,13 @@ TEST(Json, OneFieldListServesReadingWritingAndCopying) {
   Named label;
   CopyFields(crate, label);
   EXPECT_EQ(label.Name, "木箱");
+
+  EXPECT_THAT(CellTexts(crate.Fields()),
+              testing::ElementsAre("0", "木箱", "0.1", R"({"9":7,"2":5})", R"([{"ID":4,"Name":""}])"));
+  Named parsed;
+  const auto cells = CellTexts(label.Fields());
+  for (size_t i = 0; i < cells.size(); ++i) parsed.Fields()[i].Parse(cells[i]);
+  EXPECT_EQ(ToJson(parsed), ToJson(label)) << "a row of cell texts reads back as the record";
 }
 
 TEST(Json, DamageIsAnErrorThatSaysWhere) {
