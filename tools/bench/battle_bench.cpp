@@ -41,8 +41,12 @@ class Battle {
     GlobalData::SetWavePicks({}, 1, "");
     EventCenter::TriggerEvent<EnterBattleStateEvent>();
     GlobalData::AiCreate->OpenCreat = true;
-    for (const int id : kWeapons)
-      GlobalData::PlayerData->SetBasicsSkill(GlobalCacheData::GetBasicsSkillData(id, false));
+    // Those the content does not have yet are left out; the counter "weapons" tells how many fire.
+    for (const int id : kWeapons) {
+      if (const SkillPtr weapon = GlobalCacheData::GetBasicsSkillData(id, false)) {
+        GlobalData::PlayerData->SetBasicsSkill(weapon);
+      }
+    }
     for (const SkillPtr& weapon : GlobalData::PlayerData->BaseSkills) TakeEveryUpgrade(*weapon);
     Hands([this] { RunFrame(); }).Wait(kWarmUpSeconds);
   }
@@ -77,6 +81,7 @@ void TimeFrames(benchmark::State& state, const std::function<void()>& afterLogic
   }
   std::ranges::sort(milliseconds);
   state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+  state.counters["weapons"] = static_cast<double>(GlobalData::PlayerData->BaseSkills.size());
   if (Faults::Count() > 0) state.SkipWithError(Faults::Latest().c_str());
 }
 
