@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
+
+#include <cstdarg>
 
 #include "engine/core/faults.h"
 #include "engine/core/log.h"
@@ -62,9 +65,30 @@ Mix_Chunk& ChunkOf(const AudioClip& clip) {
   return sound.chunk;
 }
 
+void LogAlsaComplaint(const char* file, int line, const char*, int, const char* format, ...) {
+  std::array<char, 512> text{};
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(text.data(), text.size(), format, arguments);
+  va_end(arguments);
+  Log::Info("ALSA ({}:{}): {}", file, line, text.data());
+}
+
+/// Without a sound card ALSA writes its complaints on stderr, where only our own line about it belongs. SDL loads ALSA
+/// by itself, so its error handler is reached the same way.
+void SendAlsaComplaintsToTheLog() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+  if (!alsa) return;
+  if (const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+    setHandler(&LogAlsaComplaint);
+  }
+}
+
 }  // namespace
 
 AudioDevice::AudioDevice() {
+  SendAlsaComplaintsToTheLog();
   // Floats, because the mixer clips whole-number samples as it adds them up, before the limiter could see them.
   if (Mix_OpenAudioDevice(Media::kSampleRate, AUDIO_F32SYS, Media::kChannels, kBufferFrames, nullptr, 0) != 0) {
     Log::Warning("Running without sound: {}", Mix_GetError());
