@@ -265,6 +265,28 @@ TEST_F(VictoryTest, AVideoDoublesTheDropButNotTheTier) {
   EXPECT_EQ(Wallet().GetPropCount(kMaterial), 8);
 }
 
+TEST_F(VictoryTest, ATierThatNamesAnAssistantRaisesItAndStillPays) {
+  constexpr int kOtherAssistant = 101;
+  SetRewards(3, {"0", "7", "5", "-100", "-100", "101", "3", "-100", "-100"});
+  Win();
+  EXPECT_EQ(GameControl::GetAssistantStar(kOtherAssistant)->CurrDebrisCount, 3);
+  EXPECT_EQ(Wallet().Coin, 7);
+  EXPECT_EQ(Wallet().Diamond, 5);
+}
+
+TEST_F(VictoryTest, AnItemWithoutARowIsCreditedUnseenAndTheStarsAreKept) {
+  constexpr int kUnknownItem = 9999;
+  SetRewards(0, {"10", "100", "-100", "9999", "2", "51", "4", "-100", "-100"});
+  Win();
+  EXPECT_EQ(ClassFactory::CreateClass<Level>(ExcelUtility::GetLevelDataByID(1))->StarCount, 3);
+  EXPECT_EQ(Screen::FindAll("Awards/Award(Clone)").size(), 2);
+
+  Tap("Claim");
+  AwaitLobby();
+  EXPECT_EQ(Wallet().GetPropCount(kMaterial), 4);
+  EXPECT_EQ(Wallet().GetPropCount(kUnknownItem), 2);
+}
+
 TEST_F(VictoryTest, AStageWithoutADropRecordsItsStarsAndPaysNothing) {
   constexpr int kDropColumn = 17;
   Win();
