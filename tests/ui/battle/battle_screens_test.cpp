@@ -279,7 +279,10 @@ TEST_F(VictoryTest, AnItemWithoutARowIsCreditedUnseenAndTheStarsAreKept) {
   SetRewards(0, {"10", "100", "-100", "9999", "2", "51", "4", "-100", "-100"});
   Win();
   EXPECT_EQ(ClassFactory::CreateClass<Level>(ExcelUtility::GetLevelDataByID(1))->StarCount, 3);
-  EXPECT_EQ(Screen::FindAll("Awards/Award(Clone)").size(), 2);
+  std::vector<std::string> names;
+  for (const auto& award : Screen::FindAll("Awards/Award(Clone)"))
+    names.push_back(TextOf(Screen::PathOf(*award) + "/Name"));
+  EXPECT_THAT(names, ElementsAre("金币", "武器图纸"));
 
   Tap("Claim");
   AwaitLobby();
