@@ -104,6 +104,7 @@ void OverPage::Clear() {
 }
 
 void OverPage::LoadSkillDamgeList(const ShowOverUIEvent& report) {
+  Lobby::ClearChildren(*damageListContainer);
   std::int64_t sum = 0;
   for (const auto& [id, damage] : report.AttNumber) sum += damage[0];
   for (const auto& [id, damage] : report.AttNumber) {
@@ -114,6 +115,8 @@ void OverPage::LoadSkillDamgeList(const ShowOverUIEvent& report) {
 }
 
 void OverPage::LoadAward(int stage) {
+  Lobby::ClearChildren(*awardListContainer);
+  propDic_.Clear();
   levelData_ = ClassFactory::CreateClass<Level>(ExcelUtility::GetLevelDataByID(stage));
   rewards_ = ReadRewards(*levelData_, 0);
   if (!rewards_) return;
