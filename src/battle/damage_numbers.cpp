@@ -1,5 +1,7 @@
 #include "battle/damage_numbers.h"
 
+#include <algorithm>
+
 #include "battle/ai_basics.h"
 #include "battle/battle_state.h"
 #include "battle/pools.h"
@@ -7,6 +9,7 @@
 #include "engine/render/renderers.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 
 namespace {
 
@@ -15,6 +18,10 @@ constexpr float kPlaceDegrees = 72;
 constexpr Vec2 kEllipse{140, 20};
 constexpr float kLingerSeconds = 0.1f;
 constexpr Vec3 kBossBarOffset{0, 210, 0};
+/// The head-up display's plate, level bar and weapon slots fill the top of the screen down to here.
+constexpr float kHudBottom = 1640;
+/// Room kept between a figure and the screen's side.
+constexpr float kSideMargin = 12;
 
 }  // namespace
 
@@ -30,16 +37,22 @@ void AIHPUI::SetText(AiBasics& ai, int hp, bool criticalHit, bool isDeath) {
   if (!Object().IsActive()) return;
   ++count_;
   if (const auto picture = ai.Picture()) StartRoutine(FlashRed(picture));
-  SetObjPos(ai.Position());
   Text& text = Object().Require<Text>();
   text.SetColor(criticalHit ? kRed : kWhite);
   text.SetText(std::to_string(hp));
+  SetObjPos(ai.Position(), text.Measure(text.GetText()));
   StartRoutine(Rise(ai.ai, isDeath));
 }
 
-void AIHPUI::SetObjPos(Vec3 point) {
+void AIHPUI::SetObjPos(Vec3 point, float width) {
   const float angle = glm::radians(count_ * kPlaceDegrees);
-  Object().SetPosition(ScreenPointOf(point) + Vec3(kEllipse * Vec2(std::sin(angle), std::cos(angle)), 0));
+  Vec3 place = ScreenPointOf(point) + Vec3(kEllipse * Vec2(std::sin(angle), std::cos(angle)), 0);
+  // The whole figure stays on screen and, all the way up its rise, below the head-up display.
+  const float halfWidth = width / 2 + kSideMargin;
+  place.x = std::clamp(place.x, halfWidth, kScreenSize.x - halfWidth);
+  const float halfHeight = Object().Require<UiRect>().Size().y / 2;
+  place.y = std::min(place.y, kHudBottom - moveDistance - halfHeight);
+  Object().SetPosition(place);
 }
 
 Routine AIHPUI::Rise(std::shared_ptr<AI> record, bool isDeath) {

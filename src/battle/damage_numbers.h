@@ -17,8 +17,8 @@ class AIHPUI final : public Behaviour {
 
  private:
   void OnEnable() override { count_ = 0; }
-  /// Consecutive hits take five places on a flat ellipse around the point.
-  void SetObjPos(Vec3 point);
+  /// Consecutive hits take five places on a flat ellipse around the point. `width` is the figure's.
+  void SetObjPos(Vec3 point, float width);
   Routine Rise(std::shared_ptr<AI> record, bool isDeath);
 
   int count_ = 0;

@@ -6,6 +6,7 @@
 #include "engine/render/renderers.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui.h"
 #include "framework/global_event_data.h"
 #include "skills/effects/basics_effect.h"
 #include "skills/skill_interfaces.h"
@@ -119,6 +120,25 @@ TEST_F(EnemyTest, HitAppliesItsModifiersOnceAndBooksOverkill) {
   enemy->RecycleObj(INT32_MAX, weapon, false);
   EXPECT_EQ(enemy->ai->HP, INT32_MIN);
   EXPECT_EQ(weapon.GetAttNumber(), INT32_MAX);
+}
+
+TEST_F(EnemyTest, DamageNumbersStayOnScreenAndBelowTheHeadUpDisplay) {
+  const Rect hud = Ui::ScreenRect(Screen::Require("Hud/Slots"));
+  for (const auto& [x, z] : {std::pair{6.5f, 16.0f}, {-6.5f, 16.0f}, {6.5f, 0.0f}, {-6.5f, -5.0f}}) {
+    const Enemy enemy = SpawnDummy(x, z);
+    // Five hits in a row take the five places around the enemy.
+    for (int hit = 0; hit < 5; ++hit) {
+      Hit(enemy, 123'456);
+      const SceneObject& number = enemy->ai->HpText->Object();
+      const Text& text = number.Require<Text>();
+      const float halfWidth = text.Measure(text.GetText()) / 2;
+      RunSeconds(0.6f);
+      const Rect risen = Ui::ScreenRect(number);
+      EXPECT_GE(number.Position().x - halfWidth, 0) << x << " " << z << " hit " << hit;
+      EXPECT_LE(number.Position().x + halfWidth, kScreenSize.x) << x << " " << z << " hit " << hit;
+      EXPECT_LE(risen.Max().y, hud.min.y) << x << " " << z << " hit " << hit;
+    }
+  }
 }
 
 TEST_F(EnemyTest, DeathActionsRunOneAFrameAndEndWithTheBattle) {

@@ -89,9 +89,10 @@ void OverWinUISkillDamage::InitializePage(int skillId, int totalDmg, int secondD
   shareBar->SetValue(percentage);
 }
 
-void OverAwardUI::InitializePage(Asset<Sprite> icon, std::string_view text) {
+void OverAwardUI::InitializePage(Asset<Sprite> icon, std::string_view text, std::string_view name) {
   img_Icon->sprite = std::move(icon);
   text_Count->SetText(text);
+  if (text_Name) text_Name->SetText(name);
 }
 
 void OverPage::Clear() {
@@ -103,6 +104,7 @@ void OverPage::Clear() {
 }
 
 void OverPage::LoadSkillDamgeList(const ShowOverUIEvent& report) {
+  Lobby::ClearChildren(*damageListContainer);
   std::int64_t sum = 0;
   for (const auto& [id, damage] : report.AttNumber) sum += damage[0];
   for (const auto& [id, damage] : report.AttNumber) {
@@ -113,22 +115,25 @@ void OverPage::LoadSkillDamgeList(const ShowOverUIEvent& report) {
 }
 
 void OverPage::LoadAward(int stage) {
+  Lobby::ClearChildren(*awardListContainer);
+  propDic_.Clear();
   levelData_ = ClassFactory::CreateClass<Level>(ExcelUtility::GetLevelDataByID(stage));
   rewards_ = ReadRewards(*levelData_, 0);
   if (!rewards_) return;
-  CreateAward("Testure/ui/heard/ui_coin", rewards_->GoldCoin);
-  CreateAward("Testure/ui/heard/ui_diamond", rewards_->Diamond);
+  CreateAward("Testure/ui/heard/ui_coin", rewards_->GoldCoin, Lobby::kCoinName);
+  CreateAward("Testure/ui/heard/ui_diamond", rewards_->Diamond, Lobby::kDiamondName);
   for (const auto& [id, count] : rewards_->GetPropDic()) {
     if (id < 0) continue;
     propDic_[id] = count;
-    CreateAward(ReadItem(id)->TexturePath, count);
+    // An item without a row is credited all the same, but not shown.
+    if (const auto item = Lobby::FindItem(id)) CreateAward(item->TexturePath, count, item->Name);
   }
 }
 
-void OverPage::CreateAward(std::string_view path, int count) {
+void OverPage::CreateAward(std::string_view path, int count, std::string_view name) {
   if (path == kEmptyText || count <= 0) return;
   const Ref<SceneObject> row = Instantiate(PrefabUtility::GetOverUIAwardPrefab(), *awardListContainer);
-  row->Require<OverAwardUI>().InitializePage(UIObjectUtility::GetSpriteInTexture(path), std::to_string(count));
+  row->Require<OverAwardUI>().InitializePage(UIObjectUtility::GetSpriteInTexture(path), std::to_string(count), name);
   Flourish::PopIn(*row, 0, kRevealDelay + kAwardSeconds * row->SiblingIndex());
 }
 

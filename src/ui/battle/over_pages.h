@@ -30,14 +30,15 @@ class OverWinUISkillDamage final : public Component {
   FIELDS(img_SkillIcon, text_TotalDamage, text_SecondDamage, text_Percentage, shareBar)
 };
 
-/// An icon and a count.
+/// An icon, a count and what it is.
 class OverAwardUI final : public Component {
  public:
-  void InitializePage(Asset<Sprite> icon, std::string_view text);
+  void InitializePage(Asset<Sprite> icon, std::string_view text, std::string_view name);
 
   Ref<Image> img_Icon;
   Ref<Text> text_Count;
-  FIELDS(img_Icon, text_Count)
+  Ref<Text> text_Name;
+  FIELDS(img_Icon, text_Count, text_Name)
 };
 
 /// What the victory and defeat pages share: each weapon's damage, and one draw of the stage's drop.
@@ -61,7 +62,7 @@ class OverPage : public Behaviour {
   ItemCounts propDic_;
 
  private:
-  void CreateAward(std::string_view path, int count);
+  void CreateAward(std::string_view path, int count, std::string_view name);
 };
 
 /// The victory page. Filling it grants the experience, the stars and their reward; the drop is credited by the claim,

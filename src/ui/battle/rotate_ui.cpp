@@ -67,6 +67,7 @@ void RotateUI::OnPrizeDraw(const PrizeDrawEvent& event) {
   if (!event.IsOn || event.AdvancedSkills.empty() || !BattleScreens::OpenWheel(event.AdvancedSkills)) return;
   const std::vector<std::string> decoys = DecoyIcons();
   upBack->Hide();
+  txt_tip->SetActive(false);
   RemoveImageSprite();
   for (const SkillCard& prize : event.AdvancedSkills) SetSpriteInData(prize);
   if (!decoys.empty()) PlaceDecoys(decoys);

@@ -36,17 +36,17 @@ std::shared_ptr<BasicsProperty> FindItem(int id) {
 std::optional<Goods> GoodsOfItem(int id, int count) {
   const auto item = count > 0 ? FindItem(id) : nullptr;
   if (!item) return std::nullopt;
-  return Goods{item->TexturePath, std::to_string(count), item->Quality};
+  return Goods{item->TexturePath, std::to_string(count), item->Quality, item->Name};
 }
 
 std::vector<Goods> GoodsOf(const Amounts& amounts) {
   std::vector<Goods> goods;
-  const auto addCurrency = [&](std::string_view icon, int amount) {
-    if (amount > 0) goods.push_back({std::string(icon), std::to_string(amount)});
+  const auto addCurrency = [&](std::string_view icon, int amount, std::string_view name) {
+    if (amount > 0) goods.push_back({std::string(icon), std::to_string(amount), 1, std::string(name)});
   };
-  addCurrency(GlobalConstData::CoinPath, amounts.coins);
-  addCurrency(GlobalConstData::DiamondPath, amounts.diamonds);
-  addCurrency(kStaminaIcon, amounts.stamina);
+  addCurrency(GlobalConstData::CoinPath, amounts.coins, kCoinName);
+  addCurrency(GlobalConstData::DiamondPath, amounts.diamonds, kDiamondName);
+  addCurrency(kStaminaIcon, amounts.stamina, kStaminaName);
   for (const auto& [id, count] : amounts.items) {
     if (const auto item = GoodsOfItem(id, count)) goods.push_back(*item);
   }
@@ -57,6 +57,7 @@ void FillCell(SceneObject& cell, const Goods& goods) {
   SetSprite(cell.Require<Image>(), fmt::format("Testure/ui/kit/slot_{}", std::clamp(goods.quality, 1, kBestQuality)));
   SetSprite(cell.Child(0).Require<Image>(), goods.icon);
   cell.GetInTree<Text>(Search::All)->SetText(goods.text);
+  if (const Ref<SceneObject> name = cell.FindChild("Name")) name->Require<Text>().SetText(goods.name);
 }
 
 void ShowCells(SceneObject& parent, const std::vector<Goods>& goods, std::string_view cellPath) {

@@ -18,6 +18,9 @@ class Image;
 namespace Lobby {
 
 inline constexpr std::string_view kStaminaIcon = "Testure/ui/heard/ui_ap";
+inline constexpr std::string_view kCoinName = "金币";
+inline constexpr std::string_view kDiamondName = "钻石";
+inline constexpr std::string_view kStaminaName = "体力";
 /// The tint of what is out of reach or used up.
 inline constexpr Color kGreyedOut{0.5f, 0.5f, 0.5f, 1};
 
@@ -37,6 +40,8 @@ struct Goods {
   std::string text;
   /// 1 to 7.
   int quality = 1;
+  /// Shown by cells that have a "Name" label.
+  std::string name;
 };
 
 /// None for a count below 1, or an item without a row.
@@ -45,7 +50,7 @@ std::optional<Goods> GoodsOfItem(int id, int count);
 std::vector<Goods> GoodsOf(const Amounts& amounts);
 
 /// For "Kit/ItemCell" and what is built like it: its own image is the quality's slot, its first child the icon, and its
-/// first text the count.
+/// first text the count. A child "Name", where there is one, shows what the goods are.
 void FillCell(SceneObject& cell, const Goods& goods);
 /// Leaves `parent` with exactly one cell for each entry, reusing those that it has.
 void ShowCells(SceneObject& parent, const std::vector<Goods>& goods,

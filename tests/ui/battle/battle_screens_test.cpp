@@ -6,6 +6,7 @@
 #include "config/game_control.h"
 #include "config/game_currency.h"
 #include "config/global_base_data.h"
+#include "config/grants.h"
 #include "config/records/rewards.h"
 #include "config/table_readers.h"
 #include "config/wallet_row.h"
@@ -13,9 +14,11 @@
 #include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
 #include "framework/events/lobby_events.h"
+#include "framework/resources.h"
 #include "skills/offer.h"
 #include "support/battle_test.h"
 #include "ui/battle/lv_up_ui.h"
+#include "ui/battle/rotate_ui.h"
 
 namespace {
 
@@ -39,8 +42,10 @@ class BattleScreensTest : public BattleTest {
   static constexpr float kSettleSeconds = 0.7f;
   static constexpr float kVideoSeconds = 5.5f;
 
-  /// Stage 1 with the starting weapon, but without its waves.
+  /// Stage 1 with the starting weapon, but without its waves. The pick count is reset as the end screen would, since
+  /// `EndBattle` and a test that ended earlier in this process skip it.
   void StartQuietStage() {
+    LvUpUI::Lv = 0;
     StartStage(1);
     GlobalData::AiCreate->OpenCreat = true;
     RunSeconds(2);
@@ -217,6 +222,104 @@ TEST_F(BattleScreensTest, AnEndlessRunPreviewsNoDrop) {
   EXPECT_FALSE(IsShown("Awards/Award(Clone)"));
 }
 
+TEST_F(BattleScreensTest, TheHeaderCapsTheWaveAndShowsMinutesAndSecondsWithinAnHour) {
+  StartQuietStage();
+  const int total = GlobalData::GetTotalWave();
+  struct Case {
+    int wave;
+    float seconds;
+    std::string waveText;
+    std::string clock;
+  };
+  for (const Case& shown : {Case{1, 0, fmt::format("1/{}", total), "00:00"},
+                            {total + 2, 65.5f, fmt::format("{0}/{0}", total), "01:05"},
+                            {total, 3599.5f, fmt::format("{0}/{0}", total), "59:59"},
+                            {total, 3725, fmt::format("{0}/{0}", total), "02:05"}}) {
+    GlobalData::waveNumber = shown.wave;
+    GlobalData::GlobalTime = shown.seconds;
+    RunFrames();
+    EXPECT_EQ(TextOf("Plate/Wave/Text"), shown.waveText) << shown.wave;
+    EXPECT_EQ(TextOf("Plate/Clock/Text"), shown.clock) << shown.seconds;
+  }
+  EXPECT_EQ(TextOf("Plate/StageName"), "1." + GlobalData::name);
+
+  EndBattle();
+  StartEndless();
+  GlobalData::AiCreate->OpenCreat = true;
+  GlobalData::EndLessCount = 12;
+  RunFrames();
+  EXPECT_EQ(TextOf("Plate/Wave/Text"), "12");
+  EXPECT_EQ(TextOf("Plate/StageName"), "第?关");
+}
+
+TEST_F(BattleScreensTest, TheUltimateNeedsARecordAndIgnoresPressesWhileCoolingOrUnderAScreen) {
+  for (const auto& [id, isShown] : {std::pair{-1, false}, {0, false}, {999, false}, {1001, true}}) {
+    Preferences::SetInt("GreateSkillId", id);
+    StartQuietStage();
+    EXPECT_EQ(IsShown("MasterStroke"), isShown) << id;
+    EndBattle();
+  }
+  StartQuietStage();
+  Tap("MasterStroke");
+  EXPECT_TRUE(GlobalData::IsRepleaseMasteron);
+  RunUntil([] { return !GlobalData::IsRepleaseMasteron; });
+  ASSERT_TRUE(IsShown("MasterStroke/Cooldown"));
+  Tap("MasterStroke");
+  EXPECT_FALSE(GlobalData::IsRepleaseMasteron);
+
+  RunUntil([] { return !IsShown("MasterStroke/Cooldown"); });
+  Tap("btn_give");
+  EXPECT_FALSE(Screen::FindTappable("MasterStroke"));
+  Screen::Require("MasterStroke").Require<Button>().onClick.Run();
+  EXPECT_FALSE(GlobalData::IsRepleaseMasteron);
+  Tap("Continue");
+
+  EventCenter::TriggerEvent(GameEndUI{false});
+  EXPECT_FALSE(IsShown("MasterStroke"));
+  EventCenter::TriggerEvent(GameEndUI{true});
+  EXPECT_TRUE(IsShown("MasterStroke"));
+}
+
+TEST_F(BattleScreensTest, TheWheelGrantsBeforeItTurnsLeavesCellsBlankWithoutDecoysAndHidesAnOldTip) {
+  StartQuietStage();
+  Disarm();
+  RotateUI& wheel = *SceneObject::FindComponent<RotateUI>();
+  wheel.txt_tip->SetActive(true);
+  const auto twice = std::make_shared<CountedPrize>(), once = std::make_shared<CountedPrize>();
+  Award({twice, once, twice});
+  EXPECT_EQ(twice->grants, 2);
+  EXPECT_EQ(once->grants, 1);
+  EXPECT_FALSE(wheel.txt_tip->IsActive());
+  int icons = 0;
+  for (const Ref<Image>& cell : wheel.list) icons += cell->Object().Child(0).Require<Image>().IsEnabled();
+  EXPECT_EQ(icons, 3);
+
+  RunUntil([&] { return wheel.txt_tip->IsActive(); });
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_THAT(AnswerScreens(), ElementsAre("wheel"));
+  EXPECT_EQ(twice->grants, 2);
+}
+
+TEST_F(BattleScreensTest, TheSpeedToggleGoesBackToOneAndEveryBattleStartsAtOne) {
+  const auto pictureIs = [](std::string_view path) {
+    return Screen::Require("multiple").Require<Image>().sprite == UIObjectUtility::GetSpriteInTexture(path);
+  };
+  StartQuietStage();
+  Tap("multiple");
+  EXPECT_FLOAT_EQ(Time::Scale(), 1.8f);
+  EXPECT_TRUE(pictureIs("Testure/ui/lobby/x2"));
+  Tap("multiple");
+  EXPECT_FLOAT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(pictureIs("Testure/ui/lobby/x1"));
+
+  Tap("multiple");
+  EndBattle();
+  StartQuietStage();
+  EXPECT_FLOAT_EQ(Time::Scale(), 1);
+  EXPECT_FLOAT_EQ(GlobalBaseData::EngineSpeed, 1);
+  EXPECT_TRUE(pictureIs("Testure/ui/lobby/x1"));
+}
+
 class VictoryTest : public BattleScreensTest {
  protected:
   static constexpr int kMaterial = 51;
@@ -263,6 +366,31 @@ TEST_F(VictoryTest, AVideoDoublesTheDropButNotTheTier) {
   EXPECT_EQ(Wallet().Coin, 207);
   EXPECT_EQ(Wallet().Diamond, 5);
   EXPECT_EQ(Wallet().GetPropCount(kMaterial), 8);
+}
+
+TEST_F(VictoryTest, ATierThatNamesAnAssistantRaisesItAndStillPays) {
+  constexpr int kOtherAssistant = 101;
+  SetRewards(3, {"0", "7", "5", "-100", "-100", "101", "3", "-100", "-100"});
+  Win();
+  EXPECT_EQ(GameControl::GetAssistantStar(kOtherAssistant)->CurrDebrisCount, 3);
+  EXPECT_EQ(Wallet().Coin, 7);
+  EXPECT_EQ(Wallet().Diamond, 5);
+}
+
+TEST_F(VictoryTest, AnItemWithoutARowIsCreditedUnseenAndTheStarsAreKept) {
+  constexpr int kUnknownItem = 9999;
+  SetRewards(0, {"10", "100", "-100", "9999", "2", "51", "4", "-100", "-100"});
+  Win();
+  EXPECT_EQ(ClassFactory::CreateClass<Level>(ExcelUtility::GetLevelDataByID(1))->StarCount, 3);
+  std::vector<std::string> names;
+  for (const auto& award : Screen::FindAll("Awards/Award(Clone)"))
+    names.push_back(TextOf(Screen::PathOf(*award) + "/Name"));
+  EXPECT_THAT(names, ElementsAre("金币", "武器图纸"));
+
+  Tap("Claim");
+  AwaitLobby();
+  EXPECT_EQ(Wallet().GetPropCount(kMaterial), 4);
+  EXPECT_EQ(Wallet().GetPropCount(kUnknownItem), 2);
 }
 
 TEST_F(VictoryTest, AStageWithoutADropRecordsItsStarsAndPaysNothing) {
