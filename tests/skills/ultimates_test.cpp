@@ -65,6 +65,20 @@ TEST_F(Ultimates, TheFloodStrikesThoseWhoWereThereOnce) {
   EXPECT_EQ(DamageTo(reused), 0);
 }
 
+TEST_F(Ultimates, TheSalvoSparesANewEnemyOnTheObjectOfOneItHadFound) {
+  const Enemy staying = SpawnDummy(1, 3);
+  const Enemy leaving = SpawnDummy(0, 3);
+  SceneObject& object = leaving->Object();
+  const auto salvo = Release(*Plain(kSalvo));
+  AIPoolUtility::Instance().RecoveryPool(object);
+  const Enemy reused = SpawnDummy(0, 3);
+  ASSERT_EQ(&reused->Object(), &object);
+  SecondsUntilBack(salvo);
+  // The next ticks search again, and find it.
+  EXPECT_EQ(DamageTo(staying), 40);
+  EXPECT_EQ(DamageTo(reused), 30);
+}
+
 TEST_F(Ultimates, TheLaserPrefersTheTappedEnemyToTheHealthiest) {
   const SkillPtr weapon = Plain(kLaser);
   const std::array crowd = {SpawnDummy(-5, 0, 100), SpawnDummy(5, 8, 900), SpawnDummy(3, 8, 100)};

@@ -130,6 +130,61 @@ TEST_F(WeaponRecordTest, LastingWeaponWaitsForItsEntityUnlessItLaunchedNothing) 
   EXPECT_EQ(Probe::all.size(), 2u);
 }
 
+TEST_F(WeaponRecordTest, AVolleyWithoutATargetLaunchesNothingWhateverTheReleaseType) {
+  // Within reach, but the search passes over a dying enemy at the wall.
+  const Enemy atWall = SpawnDummy(0, -5, 1);
+  SpawnDummy(0, 0);
+  atWall->SetStop();
+  atWall->ai->IsDeath = true;
+  const SkillPtr weapon = GiveProbe();
+  for (const int type : {1, 4, 7}) {
+    weapon->ReleaseType = type;
+    RunSeconds(2);
+    EXPECT_TRUE(Probe::all.empty()) << type;
+  }
+}
+
+TEST_F(WeaponRecordTest, ShotsAndDrawsStillDueAtTheTeardownNeverCome) {
+  SpawnDummy(0, 0);
+  GiveProbe()->AttackCount = 3;
+  RunUntil([] { return !Probe::all.empty(); });
+  const auto draw = GlobalData::GetSkill();
+  EndBattle();
+  RunSeconds(1);
+  EXPECT_EQ(Probe::all.size(), 1u);
+  EXPECT_THROW(draw.Result(), Cancelled);
+  EXPECT_TRUE(GlobalData::skillUps.empty());
+}
+
+TEST_F(WeaponRecordTest, APassiveLeavesAPauseAloneAndOnlyAPickEndsIt) {
+  AddCard(1991);
+  const SkillPtr weapon = GiveProbe();
+  Time::SetScale(0);
+  weapon->advanSkills.at(0)->SetData(true);
+  EXPECT_EQ(Time::Scale(), 0);
+  Pick(*weapon, 1991);
+  EXPECT_EQ(Time::Scale(), GlobalBaseData::EngineSpeed);
+}
+
+TEST_F(WeaponRecordTest, AChainFiresAtOnceAndLeavesNoProgressBehind) {
+  constexpr int kMusket = 1;
+  const auto bullets = [] {
+    return std::ranges::count_if(SceneObject::Roots(), [](const Ref<SceneObject>& root) {
+      return root->IsActiveSelf() && root->Get<ISkillInit>();
+    });
+  };
+  SpawnDummy(0, 0);
+  const SkillPtr owned = GiveProbe();
+  RunFrames();
+  ASSERT_EQ(GlobalData::GetSkillTime().size(), 1u);
+  const auto before = bullets();
+  for (int chain = 0; chain < 3; ++chain) GlobalData::FireChain(kMusket, GlobalData::Player);
+  EXPECT_EQ(bullets(), before + 3);
+  RunFrames();
+  EXPECT_EQ(GlobalData::GetSkillTime().size(), 1u);
+  EXPECT_EQ(GlobalData::GetSkillTime().begin()->first, owned);
+}
+
 TEST_F(WeaponRecordTest, OfferFollowsPrerequisitesAndLimits) {
   AddCard(1991), AddCard(1992, "1991"), AddCard(1993, "", 2);
   const SkillPtr weapon = GiveProbe();
