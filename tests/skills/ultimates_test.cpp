@@ -104,6 +104,24 @@ TEST_F(Ultimates, WithoutAnIntervalTheyEndAtOnce) {
   EXPECT_EQ(DamageTo(enemy), 10);
 }
 
+TEST_F(Ultimates, WithNothingToStrikeTheyKeepTheirTimeAndThenServeALevelUp) {
+  // A salvo shorter than its interval has no tick.
+  const std::tuple<int, int, float> cases[] = {{kSalvo, 0, 0}, {kFlood, 2, 2}, {kLaser, 2, 1.5f}};
+  const auto served = QueueLevelUp();
+  int queued = 1;
+  for (const auto& [id, sustained, seconds] : cases) {
+    const SkillPtr weapon = Plain(id);
+    weapon->SustainedTime = sustained;
+    const auto use = Release(*weapon);
+    ASSERT_TRUE(use) << id;
+    EXPECT_NEAR(SecondsUntilBack(use), seconds, 0.05f) << id;
+    EXPECT_EQ(*served, queued) << id;
+    EXPECT_FALSE(GlobalData::IsRepleaseMasteron) << id;
+    GlobalEventData::Instance().ToLevelQueueAddData(1);
+    ++queued;
+  }
+}
+
 TEST_F(Ultimates, ALevelUpWaitsForTheEnd) {
   const auto salvo = Release(*Plain(kSalvo));
   const auto served = QueueLevelUp();
