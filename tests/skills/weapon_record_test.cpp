@@ -295,6 +295,21 @@ TEST_F(WeaponRecordTest, ReadinessStartsFullAndScalesOnlyTheWheel) {
   upgrade->UpgradableTimes = -2;
   upgrade->Init();
   EXPECT_EQ(upgrade->UpgradableTimes, 1);
+
+  // Readied again, a used record starts afresh.
+  Pick(*weapon, 1991);
+  weapon->startAttack = weapon->isRotate = weapon->isReflectDirection = true;
+  weapon->AttackCount = weapon->TrajectoryCount = weapon->OpenStrafingStep = 3;
+  weapon->SetAttNumber(50);
+  weapon->times = 0;
+  weapon->Init();
+  EXPECT_FALSE(weapon->startAttack || weapon->isRotate || weapon->isReflectDirection);
+  EXPECT_THAT((std::array{weapon->AttackCount, weapon->TrajectoryCount, weapon->OpenStrafingStep, weapon->UpCount,
+                          weapon->GetAttNumber()}),
+              ElementsAre(1, 1, 0, 1, 0));
+  EXPECT_EQ(weapon->times, weapon->SkillCooldown);
+  EXPECT_TRUE(weapon->alReadyUpraList.empty());
+  EXPECT_EQ(weapon->advanSkills.size(), 1u);
 }
 
 TEST_F(WeaponRecordTest, PoolFollowsEveryPrerequisiteUpgradeAndWeapon) {
@@ -393,6 +408,17 @@ TEST_F(WeaponRecordTest, ChipsRaiseOneAfterAnother) {
   GlobalData::skillBuffs[0]->PercentChangeDamage = 15;
   GlobalData::OpenChipEffect();
   EXPECT_EQ(weapon->DamageValue, 9);
+
+  // A chip for one weapon raises one record: the first waiting one, else the first owned.
+  const SkillPtr waiting = GlobalData::GlobalSkill.emplace_back(GlobalCacheData::GetBasicsSkillData(kProbeId, false));
+  const SkillPtr second = Give(kProbeId);
+  waiting->DamageValue = weapon->DamageValue = second->DamageValue = 100;
+  GlobalData::skillBuffs = {chip(2, kProbeId)};
+  GlobalData::OpenChipEffect();
+  EXPECT_THAT((std::array{waiting->DamageValue, weapon->DamageValue, second->DamageValue}), ElementsAre(110, 100, 100));
+  GlobalData::GlobalSkill.clear();
+  GlobalData::OpenChipEffect();
+  EXPECT_THAT((std::array{weapon->DamageValue, second->DamageValue}), ElementsAre(110, 100));
 }
 
 TEST_F(WeaponRecordTest, AChipRaisesAWaitingWeaponAndAPickKeepsTheRaise) {
