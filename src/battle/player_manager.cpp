@@ -6,6 +6,7 @@
 #include "config/grants.h"
 #include "engine/core/game_time.h"
 #include "skills/basics_skill.h"
+#include "skills/battle_assets.h"
 
 void PlayerManager::CreatePlayer(const std::vector<int>& assistantIds) {
   GlobalData::playerPoint.Clear();
@@ -15,6 +16,7 @@ void PlayerManager::CreatePlayer(const std::vector<int>& assistantIds) {
   for (const int id : assistantIds) {
     if (Spawn(id, offset)) offset = offset < 1 ? -offset : -2;
   }
+  BattleAssets::LoadReachable();
 }
 
 bool PlayerManager::Spawn(int id, int offset) {

@@ -79,7 +79,8 @@ struct Shot {
       entity.SetLocalScale({0.5f, glm::distance(origin, aim) * 0.0658f, 1});
     } else if (weapon.ID == SkillId::kJetOilDragon) {
       entity.SetPosition(OriginAt(kGroundY));
-      Log::Info("喷射游龙的位置:{}  pos:{}", weapon.Name, origin.x);
+      const auto point = trs.As<SceneObject>();
+      Log::Info("喷射游龙的位置:{}  pos:{}", point ? point->Name() : "", origin.x);
     } else {
       entity.SetPosition(aim);
     }
@@ -119,6 +120,7 @@ struct Shot {
 
   BasicsSkill& weapon;
   SceneObject& entity;
+  const Place& trs;
   Vec3 origin;
   Vec3 aim;
   int volley;
@@ -179,7 +181,7 @@ Task<> BasicsSkill::AttackTargent(Vec3 targent, Place trs, int currIndex) {
 
 void BasicsSkill::Attack(Vec3 point, const Place& trs, int currIndex) {
   const Vec3 origin = trs.LastPosition();
-  Shot{*this, SkillPoolUtility::Instance().GetPrefabInID(shared_from_this(), origin), origin, point, currIndex}
+  Shot{*this, SkillPoolUtility::Instance().GetPrefabInID(shared_from_this(), origin), trs, origin, point, currIndex}
       .Launch();
   PlayDetaultVoice(ID);
   Recoil(trs);

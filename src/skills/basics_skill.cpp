@@ -32,8 +32,23 @@ BasicsSkill::~BasicsSkill() {
 
 void BasicsSkill::Init() {
   SkillObject = PrefabUtility::GetSkillPrefab(SkillPath);
+  // Every run-time value starts afresh, also on a record readied before, and before the passives change any of them.
+  startAttack = false;
+  AttackCount = TrajectoryCount = 1;
   times = SkillCooldown;
+  ReflectBackCount = 0;
+  attNumber = 0;
+  UpCount = 1;
   AttNumber = DamageValue;
+  detections_.clear();
+  advanSkills.clear();
+  alreadyAdvanSkill.clear();
+  alReadyUpraList.clear();
+  HitAiCallBack.Clear();
+  DeathCallBack.Clear();
+  Effects.clear();
+  isReflectDirection = isRotate = false;
+  OpenStrafingStep = 0;
   if (ID == SkillId::kWheel) EntiyScale = kWheelScale;
   unlockAd = GameControl::SetGameNeedPassiveSkill(ID, FoundationGrade);
   std::erase(unlockAd, nullptr);
@@ -80,10 +95,11 @@ void BasicsSkill::PutEffectsOn(AiBasics& enemy, bool becomeLatest) {
   for (const EffectPtr& effect : due) {
     // A paralysis applies the weapon's effects itself, from inside this walk.
     if (StatusEffect::IsOn(enemy, effect)) continue;
-    const auto script = ScriptsFactory::Attach<IEffectInit>(enemy.Object(), effect->ScriptName);
-    if (!script) continue;
+    const ComponentClass* type = ScriptsFactory::Create(effect->ScriptName);
+    if (!type) continue;
+    const Ref<Component> script = enemy.Object().Add(*type);
     if (becomeLatest) enemy.basicseffect = effect;
-    script->Init(effect, shared_from_this());
+    if (const auto effectScript = script.As<IEffectInit>()) effectScript->Init(effect, shared_from_this());
   }
 }
 

@@ -108,6 +108,7 @@ void ScriptsFactory::SetObjectMonoScript(SceneObject& local, const SkillPtr& bas
     if (!isRepeat && script->GetBasicsSkill() == basicsSkill) return script->LevelUp(false);
   }
   const Ref<Component> component = Attach<Component>(local, advancedSkill->ScriptsName);
+  if (!component) return;
   basicsSkill->scripts.push_back(component);
   if (const auto script = component.As<ISkillInit>()) script->Init(basicsSkill, {}, isAdd, advancedSkill);
 }

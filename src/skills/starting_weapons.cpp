@@ -24,9 +24,15 @@ bool Strengthens(const Equipmentattributes& chip, const BasicsSkill& weapon) {
                                      (chip.AdaptationSkills <= 0 || weapon.ID == chip.AdaptationSkills));
 }
 
-void ApplyChip(const Equipmentattributes& chip, const std::vector<SkillPtr>& weapons) {
-  for (const SkillPtr& weapon : weapons) {
-    if (Strengthens(chip, *weapon)) RaiseByPercent(weapon->DamageValue, chip.PercentChangeDamage);
+/// A chip for one weapon raises the first that fits, waiting ones before owned ones; any other raises all that fit.
+void ApplyChip(const Equipmentattributes& chip) {
+  const bool isForOne = chip.AdaptProperty != 0 && chip.AdaptationSkills > 0;
+  for (const std::vector<SkillPtr>* weapons : {&GlobalSkill, &PlayerData->BaseSkills}) {
+    for (const SkillPtr& weapon : *weapons) {
+      if (!Strengthens(chip, *weapon)) continue;
+      RaiseByPercent(weapon->DamageValue, chip.PercentChangeDamage);
+      if (isForOne) return;
+    }
   }
 }
 
@@ -62,9 +68,7 @@ void SetStartOpenAdvanSkill(BasicsSkill& basicsSkill) {
 
 void OpenChipEffect() {
   for (const auto& chip : skillBuffs) {
-    if (!chip) continue;
-    ApplyChip(*chip, GlobalSkill);
-    ApplyChip(*chip, PlayerData->BaseSkills);
+    if (chip) ApplyChip(*chip);
   }
 }
 

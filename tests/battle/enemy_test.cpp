@@ -72,6 +72,22 @@ TEST_F(EnemyTest, WalksToTheWallStrikesItAndNeverPassesIt) {
   EXPECT_TRUE(GlobalData::AiCityWall.empty());
 }
 
+TEST_F(EnemyTest, KnockBackHalvesForABossAndStopsAtTheFarEdge) {
+  struct Case {
+    bool isBoss;
+    float z;
+    float repel;
+    float expected;
+  };
+  const Case cases[] = {{false, 5, 3, 6.5f}, {true, 5, 3, 5.75f}, {false, 16.5f, 4, 17}, {false, 5, 0, 5}};
+  for (const Case& knock : cases) {
+    const Enemy enemy = SpawnDummy(0, knock.z);
+    enemy->ai->IsBoss = knock.isBoss;
+    enemy->KnockBack(knock.repel);
+    EXPECT_FLOAT_EQ(enemy->Position().z, knock.expected) << knock.isBoss << " " << knock.z << " " << knock.repel;
+  }
+}
+
 TEST_F(EnemyTest, ShooterStopsInRangeAndItsShotCanEndTheBattle) {
   const Enemy enemy = Spawn(FirstEnemy([](const AIBase& row) { return !row.FlightEntity.empty(); }), 0, 10);
   Wall::Instance().HP = 1;

@@ -166,6 +166,17 @@ TEST_F(StatusEffects, AParalysisAddsItsFollowUpOnceAndNoRecordLandsTwice) {
   EXPECT_EQ(splitHits, 3);
 }
 
+/// A class that an effect row may name, though it is no status effect.
+struct Mark : Behaviour {};
+REGISTER_CLASS(Mark);
+
+TEST_F(StatusEffects, AClassThatIsNoEffectIsStillAddedAndRecordedAsTheLatest) {
+  const EffectPtr effect = Carry({.ScriptName = "Mark"});
+  const Enemy enemy = Victim();
+  EXPECT_TRUE(enemy->Object().Get<Mark>());
+  EXPECT_EQ(enemy->basicseffect, effect);
+}
+
 TEST_F(StatusEffects, EveryShippedVisualGoesBackAtTheEndAtADeathAndWithTheBattle) {
   const int idle = Visuals();
   for (const auto& [id, row] : GlobalCacheData::GetAllEffectData()) {

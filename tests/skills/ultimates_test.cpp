@@ -65,6 +65,20 @@ TEST_F(Ultimates, TheFloodStrikesThoseWhoWereThereOnce) {
   EXPECT_EQ(DamageTo(reused), 0);
 }
 
+TEST_F(Ultimates, TheSalvoSparesANewEnemyOnTheObjectOfOneItHadFound) {
+  const Enemy staying = SpawnDummy(1, 3);
+  const Enemy leaving = SpawnDummy(0, 3);
+  SceneObject& object = leaving->Object();
+  const auto salvo = Release(*Plain(kSalvo));
+  AIPoolUtility::Instance().RecoveryPool(object);
+  const Enemy reused = SpawnDummy(0, 3);
+  ASSERT_EQ(&reused->Object(), &object);
+  SecondsUntilBack(salvo);
+  // The next ticks search again, and find it.
+  EXPECT_EQ(DamageTo(staying), 40);
+  EXPECT_EQ(DamageTo(reused), 30);
+}
+
 TEST_F(Ultimates, TheLaserPrefersTheTappedEnemyToTheHealthiest) {
   const SkillPtr weapon = Plain(kLaser);
   const std::array crowd = {SpawnDummy(-5, 0, 100), SpawnDummy(5, 8, 900), SpawnDummy(3, 8, 100)};
@@ -88,6 +102,24 @@ TEST_F(Ultimates, WithoutAnIntervalTheyEndAtOnce) {
     EXPECT_FALSE(GlobalData::IsRepleaseMasteron) << id;
   }
   EXPECT_EQ(DamageTo(enemy), 10);
+}
+
+TEST_F(Ultimates, WithNothingToStrikeTheyKeepTheirTimeAndThenServeALevelUp) {
+  // A salvo shorter than its interval has no tick.
+  const std::tuple<int, int, float> cases[] = {{kSalvo, 0, 0}, {kFlood, 2, 2}, {kLaser, 2, 1.5f}};
+  const auto served = QueueLevelUp();
+  int queued = 1;
+  for (const auto& [id, sustained, seconds] : cases) {
+    const SkillPtr weapon = Plain(id);
+    weapon->SustainedTime = sustained;
+    const auto use = Release(*weapon);
+    ASSERT_TRUE(use) << id;
+    EXPECT_NEAR(SecondsUntilBack(use), seconds, 0.05f) << id;
+    EXPECT_EQ(*served, queued) << id;
+    EXPECT_FALSE(GlobalData::IsRepleaseMasteron) << id;
+    GlobalEventData::Instance().ToLevelQueueAddData(1);
+    ++queued;
+  }
 }
 
 TEST_F(Ultimates, ALevelUpWaitsForTheEnd) {

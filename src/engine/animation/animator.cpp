@@ -4,6 +4,18 @@
 #include "engine/core/game_time.h"
 
 REGISTER_CLASS(Animator);
+
+void Animator::LoadAssets() const {
+  if (!controller) return;
+  for (const AnimationState& state : controller->states) {
+    for (const AnimationTrack& track : state.tracks) {
+      if (track.property != TrackProperty::Sprite) continue;
+      for (const std::string& name : track.sprites) {
+        if (!name.empty()) Assets::Load<Sprite>(sprites + name);
+      }
+    }
+  }
+}
 REGISTER_CLASS(SkeletonPlayer);
 
 namespace {

@@ -46,6 +46,9 @@ class Animator : public Component {
   float speed = 1;
   FIELDS(controller, sprites, speed)
 
+  /// Every picture that its controller's states show.
+  void LoadAssets() const override;
+
   // For the engine's frame.
   static void StepAll();
 

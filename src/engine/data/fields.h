@@ -44,6 +44,8 @@ struct FieldType {
   void (*copy)(const void* from, void* to) = nullptr;
   void (*write)(Json& json, const void* value) = nullptr;
   void (*parse)(std::string_view text, void* value) = nullptr;
+  /// Loads the resources that a value of this type would name, without reading it. Null when it names none.
+  void (*loadAssets)(const Json& json) = nullptr;
 };
 
 /// One field of one record; valid only while that record is.
@@ -88,6 +90,9 @@ constexpr FieldType MakeFieldType() {
   };
   if constexpr (requires { &Codec<T>::Write; }) {
     type.write = [](Json& json, const void* value) { Codec<T>::Write(json, *static_cast<const T*>(value)); };
+  }
+  if constexpr (requires(const Json& json) { Codec<T>::LoadAssets(json); }) {
+    type.loadAssets = [](const Json& json) { Codec<T>::LoadAssets(json); };
   }
   if constexpr (std::same_as<T, int>) {
     type.parse = [](std::string_view text, void* value) { *static_cast<T*>(value) = ParseInt(text); };

@@ -110,6 +110,11 @@ struct Codec<std::vector<T>> {
     values.clear();
     JsonIo::ForEachElement(json, [&](const Json& element) { values.push_back(JsonIo::As<T>(element, source)); });
   }
+  static void LoadAssets(const Json& json)
+    requires requires { Codec<T>::LoadAssets(json); }
+  {
+    JsonIo::ForEachElement(json, [](const Json& element) { Codec<T>::LoadAssets(element); });
+  }
   static void Write(Json& json, const std::vector<T>& values)
     requires requires { &Codec<T>::Write; }
   {

@@ -54,6 +54,10 @@ class Component : public Mortal {
     }
   }
 
+  /// Loads the resources that it will ask for as it runs, beyond those that its fields name. A template calls it on a
+  /// copy that is attached to nothing, once the copy's resource, number and text fields are read.
+  virtual void LoadAssets() const {}
+
  protected:
   /// A scene or template has set the fields of its whole tree. Runs for inactive objects too, and before `OnCreate`.
   virtual void OnLoaded() {}

@@ -114,6 +114,27 @@ void Template::SetFields(const Made& made) const {
   });
 }
 
+void Template::LoadAssets() const {
+  if (std::exchange(assetsLoaded_, true)) return;
+  ReadingAt(path_, [&] { LoadAssetsOf(*root_); });
+}
+
+void Template::LoadAssetsOf(const Node& node) {
+  for (const ComponentEntry& entry : node.components.entries) {
+    // A copy that is never attached, which takes the fields that need no scene.
+    const std::shared_ptr<Component> unattached = entry.type->Make();
+    const FieldList fields = entry.type->FieldsOf(*unattached);
+    JsonIo::ForEachMember(entry.fields, [&](const std::string& name, const Json& value) {
+      const Field* field = FindField(fields, name);
+      if (!field) return;
+      if (field->type->loadAssets) field->type->loadAssets(value);
+      if (field->type->loadAssets || field->type->parse) field->type->read(value, field->value, {});
+    });
+    unattached->LoadAssets();
+  }
+  for (const auto& child : node.children) LoadAssetsOf(*child);
+}
+
 Ref<SceneObject> Instantiate(const Asset<Template>& source) {
   return Copy(source, [](SceneObject&) {});
 }

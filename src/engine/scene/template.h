@@ -22,6 +22,9 @@ class Template {
 
   /// A complete copy that has run none of its create or enable callbacks: `place` positions it, and then they run.
   Ref<SceneObject> Build(const std::function<void(SceneObject&)>& place) const;
+  /// Loads every resource that the fields of its components name, templates among them with theirs. Only on the main
+  /// thread; a second call does nothing.
+  void LoadAssets() const;
 
  private:
   struct Node;
@@ -29,9 +32,11 @@ class Template {
 
   static SceneObject& MakeObjects(const Node& node, const Ref<SceneObject>& parent, std::vector<Made>& made);
   void SetFields(const Made& made) const;
+  static void LoadAssetsOf(const Node& node);
 
   std::string path_;
   std::shared_ptr<const Node> root_;
+  mutable bool assetsLoaded_ = false;
 };
 
 /// A copy named after its template plus "(Clone)". Throws when there is no template.

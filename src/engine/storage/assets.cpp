@@ -9,6 +9,7 @@ namespace Assets {
 namespace {
 
 std::unordered_map<std::type_index, StringMap<Asset<void>>> loaded;
+size_t readCount = 0;
 
 }  // namespace
 
@@ -21,12 +22,15 @@ std::optional<std::filesystem::path> FindFile(std::string_view path, std::string
 Asset<void> LoadOnce(const std::type_info& type, std::string_view path, Loader load) {
   auto& ofType = loaded[type];
   if (const auto found = ofType.find(path); found != ofType.end()) return found->second;
+  ++readCount;
   return ofType.emplace(path, load(path)).first->second;
 }
 
 void ThrowMissing(const std::type_info& type, std::string_view path) {
   throw DataError("there is no {} \"{}\"", TypeName(type), path);
 }
+
+size_t ReadCount() { return readCount; }
 
 void Clear() { loaded.clear(); }
 

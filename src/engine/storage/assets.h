@@ -39,6 +39,19 @@ Asset<T> Require(std::string_view path) {
   return asset;
 }
 
+/// Loads the resource and, when it is a template, every resource that its fields name, at any depth, so that making
+/// copies of it later reads no file.
+template <class T>
+void LoadWithDependencies(std::string_view path) {
+  const Asset<T> asset = Load<T>(path);
+  if constexpr (requires { asset->LoadAssets(); }) {
+    if (asset) asset->LoadAssets();
+  }
+}
+
+/// How many resources have been read from their files since the start: a request served from memory adds nothing.
+size_t ReadCount();
+
 void Clear();
 
 }  // namespace Assets
@@ -49,5 +62,9 @@ struct Codec<Asset<T>> {
   static void Read(const Json& json, Asset<T>& asset, const JsonSource&) {
     const auto path = JsonIo::As<std::string>(json);
     asset = path.empty() ? nullptr : Assets::Require<T>(path);
+  }
+  static void LoadAssets(const Json& json) {
+    const auto path = JsonIo::As<std::string>(json);
+    if (!path.empty()) Assets::LoadWithDependencies<T>(path);
   }
 };

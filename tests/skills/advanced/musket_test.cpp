@@ -1,3 +1,4 @@
+#include "battle/pools.h"
 #include "engine/physics/rigid_body.h"
 #include "support/upgrade_test.h"
 
@@ -94,6 +95,55 @@ TEST_F(MusketUpgrades, CrackingGrowsInChanceAndDamage) {
   ShootAt(struck);
   EXPECT_EQ(DamageTo(near), 72 + 2 * 108);
   EXPECT_EQ(DamageTo(far), 0);
+}
+
+TEST_F(MusketUpgrades, CrackingBlastsFromItsFirstLevelAtAChanceThatGrowsByLevel) {
+  // With 10 and 5 the chance is 10, 15 and 20 at levels 1 to 3; a draw at the chance still succeeds.
+  const std::tuple<int, int, bool> cases[] = {{1, 10, true},  {1, 11, false}, {2, 15, true},
+                                              {2, 16, false}, {3, 20, true},  {3, 21, false}};
+  for (const auto& [levels, draw, blasts] : cases) {
+    const SkillPtr weapon = musket = Hold(1);
+    weapon->DamageValue = 20;
+    weapon->Repel = weapon->PenetrationQuantity = 0;
+    const Enemy struck = SpawnDummy(0, 0), near = SpawnDummy(1.5f, 0);
+    Take(weapon,
+         {.TriggerProbability = 10,
+          .ProbabilityIncrement = 5,
+          .ExplosionRange = 2,
+          .ExplosionInjury = 50,
+          .ScriptsName = "EffectCracking"},
+         levels);
+    FixDice((draw + 0.5) / 100);
+    ShootAt(struck);
+    const int blast = std::array{60, 72, 87}[levels - 1];
+    EXPECT_EQ(DamageTo(near), blasts ? blast : 0) << levels << " at " << draw;
+    for (const Enemy& enemy : {struck, near}) AIPoolUtility::Instance().RecoveryPool(enemy->Object());
+  }
+}
+
+TEST_F(MusketUpgrades, RowsApplyTheirOwnSignsAndLimits) {
+  struct Case {
+    AdvanceSkillBase row;
+    float BasicsSkill::*cooldown;
+    int BasicsSkill::*count;
+    float expected;
+  };
+  const Case cases[] = {
+      {{.PercentChange = 20, .ScriptsName = "Stink"}, &BasicsSkill::SkillCooldown, nullptr, 2},
+      {{.PercentChange = -20, .ScriptsName = "Stink"}, &BasicsSkill::SkillCooldown, nullptr, 3},
+      {{.BallisticNumber = 0, .ScriptsName = "ProngedApproach"}, nullptr, &BasicsSkill::TrajectoryCount, 2},
+      {{.BallisticNumber = -1, .ScriptsName = "ProngedApproach"}, nullptr, &BasicsSkill::TrajectoryCount, 1},
+      {{.BallisticNumber = -1, .ScriptsName = "PassiveBallisticThere"}, nullptr, &BasicsSkill::TrajectoryCount, 2},
+      {{.BallisticNumber = 2, .ScriptsName = "PassiveBallisticThere"}, nullptr, &BasicsSkill::TrajectoryCount, 4},
+  };
+  for (const Case& change : cases) {
+    const SkillPtr weapon = Hold(1);
+    weapon->SkillCooldown = 2.5f;
+    weapon->TrajectoryCount = 2;
+    Take(weapon, change.row);
+    const float value = change.cooldown ? (*weapon).*change.cooldown : static_cast<float>((*weapon).*change.count);
+    EXPECT_FLOAT_EQ(value, change.expected) << change.row.ScriptsName;
+  }
 }
 
 TEST_F(MusketUpgrades, AShiftTakesBackTheWholePartOfARaise) {

@@ -90,6 +90,16 @@ TEST_F(UpgradeScripts, RaisesRoundAsTheirWordsSay) {
   }
 }
 
+TEST_F(UpgradeScripts, AChanceOfZeroStillSucceedsOnADrawOfZero) {
+  const std::tuple<int, double, int> cases[] = {{0, 0, 16}, {0, 0.5, 15}, {100, 0.999, 16}, {50, 0.999, 15}};
+  for (const auto& [percent, draw, damage] : cases) {
+    weapon->DamageValue = 15;
+    FixDice(draw);
+    Apply({Chance(percent, {Add(DamageValue, 1)})});
+    EXPECT_EQ(weapon->DamageValue, damage) << percent << " at " << draw;
+  }
+}
+
 TEST_F(UpgradeScripts, ACooldownCutIsSignedUnlessAbsoluteAndStopsAtZero) {
   for (const auto& [step, cooldown] : {std::pair(CutCooldown(PercentChange), 3.f),
                                        {CutCooldown(Abs(PercentChange)), 2.f},
