@@ -99,21 +99,21 @@ TEST_F(SettingsTest, TheSoundControlsSetTheVolumeOfTheNextClick) {
   SetSlider("sli2", 0);
   EXPECT_FALSE(Switch("tog2").IsOn());
   ExpectVolumes(0.8f, 0);
-  Tap("tog2");
-  ExpectVolumes(0.8f, 0.1f);
-  EXPECT_FLOAT_EQ(Bar("sli2").Value(), 0.1f);
-  // The next click is at the new volume.
-  Close();
-  EXPECT_FLOAT_EQ(ClickSource().Volume(), 0.1f);
-  EXPECT_TRUE(ClickSource().IsPlaying());
-
-  Open();
   SetSlider("sli2", 0.75f);
+  EXPECT_TRUE(Switch("tog2").IsOn());
   ExpectVolumes(0.8f, 0.75f);
   Tap("tog2");
   ExpectVolumes(0.8f, 0);
   Close();
   EXPECT_EQ(ClickSource().Volume(), 0);
+
+  Open();
+  Tap("tog2");
+  ExpectVolumes(0.8f, 0.1f);
+  EXPECT_FLOAT_EQ(Bar("sli2").Value(), 0.1f);
+  Close();
+  EXPECT_FLOAT_EQ(ClickSource().Volume(), 0.1f);
+  EXPECT_TRUE(ClickSource().IsPlaying());
 }
 
 TEST_F(SettingsTest, ShowingItAgainAndAgainHooksEachControlOnce) {
