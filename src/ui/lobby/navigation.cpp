@@ -11,6 +11,7 @@
 REGISTER_CLASS(EndBtnUI);
 REGISTER_CLASS(AllPointEntiy);
 REGISTER_CLASS(HiddenInBattle);
+REGISTER_CLASS(RedPointMesTry);
 REGISTER_CLASS(DrawCardUI).Method("OnButtonClick", &DrawCardUI::OnButtonClick);
 
 void EndBtnUI::EnterBattleState() { EventCenter::TriggerEvent<EnterLevelStateEvent>(); }

@@ -5,6 +5,7 @@
 #include "engine/core/ordered_map.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/controls.h"
+#include "framework/component_singletons.h"
 #include "framework/events/lobby_events.h"
 
 /// The bar of tabs. Its buttons only ask for a state; the highlight follows the state that is entered, whoever asked.
@@ -50,6 +51,9 @@ class AllPointEntiy : public Behaviour {
   void OnCreate() override;
   void OnDestroy() override;
 };
+
+/// A service of the red dots that has nothing to do: the dots are `AllPointEntiy`'s. Content may still place it.
+class RedPointMesTry : public MonoSingleton<RedPointMesTry> {};
 
 /// Hides the page group on its object for the length of a battle.
 class HiddenInBattle : public Behaviour {
