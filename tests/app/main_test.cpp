@@ -73,7 +73,8 @@ TEST_F(Program, OpensItsWindowWithoutAnXServerAndEndsCleanlyOnSigterm) {
   const std::string log = ReadFile(folder.Path() / "log");
   EXPECT_THAT(log, testing::HasSubstr("drawing with"));
   EXPECT_THAT(log, testing::Not(testing::HasSubstr("fault in")));
-  EXPECT_THAT(log, testing::Not(testing::HasSubstr("ALSA lib"))) << "without a sound card ALSA's own lines go to the log";
+  EXPECT_THAT(log, testing::Not(testing::HasSubstr("ALSA lib")))
+      << "without a sound card ALSA's own lines go to the log";
 }
 
 TEST_F(Program, AnswersHelpAndVersionWithoutADisplay) {
