@@ -6,6 +6,7 @@
 #include "config/global_cache_data.h"
 #include "skills/advanced_skill.h"
 #include "skills/basics_skill.h"
+#include "skills/offer.h"
 #include "support/game_test.h"
 
 /// The real game in a real battle. An arena is a battle with no waves, level-ups or victory: only the enemies that the
@@ -32,7 +33,11 @@ class BattleTest : public GameTest {
   /// Deals damage with a weapon that nobody owns.
   static void Hit(const Enemy& enemy, int damage);
 
-  static void Disarm() { GlobalData::PlayerData->BaseSkills.clear(); }
+  /// No weapon, and none to pick: a level-up finds no card, and so does not pause the battle.
+  static void Disarm() {
+    GlobalData::PlayerData->BaseSkills.clear();
+    GlobalData::GlobalSkill.clear();
+  }
   /// As if its card had been picked. It then fires by itself.
   static SkillPtr Give(int skillId);
   /// As if its card had been picked, whatever its prerequisites.
