@@ -123,4 +123,11 @@ TEST_F(Drone, StaysWhereItsEnemyWasBackInItsPoolAndSparesTheNewcomerOnItsObject)
   EXPECT_EQ(next->Position().z, 10);
 }
 
+TEST_F(Drone, ItsThirdLobbyLevelSwitchesOnItsPassive) {
+  const SkillPtr weapon = GlobalCacheData::GetBasicsSkillData(kDrone, false);
+  weapon->FoundationGrade = 3;
+  weapon->Init();
+  EXPECT_EQ(weapon->DamageValue, 46) << "40 and 15 % of it";
+}
+
 }  // namespace

@@ -174,4 +174,11 @@ TEST_F(Vortex, AKillFiresTheChainFromWhereTheVortexEndedLongAfterIt) {
   EXPECT_EQ(DamageTo(bystander), Weapon(1)->DamageValue);
 }
 
+TEST_F(Vortex, ItsThirdLobbyLevelSwitchesOnItsPassive) {
+  const SkillPtr weapon = GlobalCacheData::GetBasicsSkillData(kVortex, false);
+  weapon->FoundationGrade = 3;
+  weapon->Init();
+  EXPECT_EQ(weapon->DamageValue, 34) << "30 and 15 % of it, rounded down";
+}
+
 }  // namespace
