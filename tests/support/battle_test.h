@@ -33,7 +33,7 @@ class BattleTest : public GameTest {
   /// Deals damage with a weapon that nobody owns.
   static void Hit(const Enemy& enemy, int damage);
 
-  /// No weapon, and none to pick: a level-up finds no card, and so does not pause the battle.
+  /// Owns no weapon, and is offered no new one, so a level-up that it meets has no card to wait for.
   static void Disarm() {
     GlobalData::PlayerData->BaseSkills.clear();
     GlobalData::GlobalSkill.clear();

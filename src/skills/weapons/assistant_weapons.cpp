@@ -9,29 +9,9 @@ constexpr float kPiercerSeconds = 6;
 }  // namespace
 
 /// Pierces, and carries a shock wave from its first enemy on.
-class ShockburstMissile final : public WeaponEntity {
+class ShockburstMissile final : public SplashingEntity {
  public:
-  ShockburstMissile()
-      : WeaponEntity({.hitsDead = true,
-                      .hitCallbacks = false,
-                      .critical = CriticalForm::Flat,
-                      .effects = When::AfterDamage,
-                      .followUps = FollowUps::Never},
-                     kPiercerSeconds) {}
-
- private:
-  void OnLaunch() override {
-    SetBool("IsBlast", false);
-    PlayEffect("au_skill_03_01");
-  }
-
-  void Step() override { Drift(); }
-
-  void OnHit(Blow&) override {
-    SetBool("IsBlast", true);
-    if (basicsSkill->TriggerEffect == 1) Log::Info("触发效果");
-    if (Counted().size() == 1) PlayEffect("au_skill_03_02");
-  }
+  ShockburstMissile() : SplashingEntity(CriticalForm::Flat, /*hitCallbacks=*/false, FollowUps::Never) {}
 };
 REGISTER_CLASS(ShockburstMissile);
 

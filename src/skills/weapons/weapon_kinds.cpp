@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kHopperSeconds = 7;
 
+constexpr float kSplasherSeconds = 6;
+
 constexpr float kMineSeconds = 2;
 constexpr float kArmingSeconds = 0.5f;
 constexpr float kMineStrikeGap = 0.15f;
@@ -44,6 +46,25 @@ void HoppingEntity::OnHit(Blow&) {
   StopMoving();
   const float impulse = basicsSkill->FlightSpeed;
   Object().Require<RigidBody>().AddImpulse(Normalized(next->Position() - Position()) * impulse);
+}
+
+SplashingEntity::SplashingEntity(CriticalForm critical, bool hitCallbacks, FollowUps followUps)
+    : WeaponEntity({.hitsDead = true,
+                    .hitCallbacks = hitCallbacks,
+                    .critical = critical,
+                    .effects = When::AfterDamage,
+                    .followUps = followUps},
+                   kSplasherSeconds) {}
+
+void SplashingEntity::OnLaunch() {
+  // The animator forgets its bools when the pool parks the entity; this says that a use never starts splashed.
+  SetBool("IsBlast", false);
+  PlayEffect("au_skill_03_01");
+}
+
+void SplashingEntity::OnHit(Blow&) {
+  if (basicsSkill->TriggerEffect == 1) Log::Info("触发效果");
+  if (Counted().size() == 1) PlayEffect("au_skill_03_02");
 }
 
 MineEntity::MineEntity(const SeizeRules& rules) : WeaponEntity(Seizing(rules), JustOver(kMineSeconds)) {}

@@ -21,6 +21,20 @@ class HoppingEntity : public WeaponEntity {
   Vec3 struckAt_;
 };
 
+/// Pierces, and splashes from its first enemy on: the bool "IsBlast", which every use starts without, and an impact
+/// sound at that enemy. It hits the dying too, puts the weapon's status effects after the damage, lives 6 s and drifts
+/// when the weapon has `isReflectDirection`.
+class SplashingEntity : public WeaponEntity {
+ protected:
+  SplashingEntity(CriticalForm critical, bool hitCallbacks, FollowUps followUps);
+
+ private:
+  void OnLaunch() final;
+  void Step() final { Drift(); }
+  void OnTouch(AiBasics&) final { SetBool("IsBlast", true); }
+  void OnHit(Blow&) final;
+};
+
 /// Arms after 0.5 s and lasts 2 s. The first enemy sets off a blast of `RangeInjury`, and is then struck once, or
 /// `NumberOfInjuries` + 1 times. Its trigger is a box, and the bool "IsBlast" is true until it goes off.
 class MineEntity : public WeaponEntity {
