@@ -45,6 +45,8 @@ inline Ref<SceneObject> WallHPUI;
 inline Ref<SceneObject> CityWall;
 /// What a shooter measures its range to.
 inline Ref<SceneObject> WallTrans;
+/// An empty object whose rotation the vortices set for each bounce; see `BounceOffScreenEdges`.
+inline Ref<SceneObject> VortexObj;
 
 /// Divides every knock-back.
 inline float repelLevel = 0;
