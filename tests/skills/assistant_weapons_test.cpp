@@ -26,12 +26,6 @@ class AssistantWeapons : public WeaponTest {
     return weapon;
   }
 
-  static std::vector<int> Damages(const std::vector<Enemy>& enemies) {
-    std::vector<int> damages;
-    std::ranges::transform(enemies, std::back_inserter(damages), DamageTo);
-    return damages;
-  }
-
   /// The damage of each frame in which the enemy took any, until the use has ended.
   std::vector<int> BlowsUntilBack(const Ref<PoolUse>& use, const Enemy& enemy) {
     std::vector<int> blows;

@@ -19,12 +19,6 @@ class Drone : public WeaponTest {
     followUps = CountCalls(drone->HitKillCallBack);
   }
 
-  static std::vector<int> Damages(const std::vector<Enemy>& enemies) {
-    std::vector<int> damages;
-    std::ranges::transform(enemies, std::back_inserter(damages), DamageTo);
-    return damages;
-  }
-
   SkillPtr drone;
   std::shared_ptr<int> followUps;
 };

@@ -18,12 +18,6 @@ class FireBottle : public WeaponTest {
     bottle->Effects.clear();
   }
 
-  static std::vector<int> Damages(const std::vector<Enemy>& enemies) {
-    std::vector<int> damages;
-    std::ranges::transform(enemies, std::back_inserter(damages), DamageTo);
-    return damages;
-  }
-
   static bool IsBurning(const Ref<PoolUse>& use) { return use && use->Object().Require<Animator>().GetBool("IsBlast"); }
 
   SkillPtr bottle;

@@ -16,12 +16,6 @@ class GelBomb : public WeaponTest {
     bomb->Effects.clear();
   }
 
-  static std::vector<int> Damages(const std::vector<Enemy>& enemies) {
-    std::vector<int> damages;
-    std::ranges::transform(enemies, std::back_inserter(damages), DamageTo);
-    return damages;
-  }
-
   SkillPtr bomb;
 };
 

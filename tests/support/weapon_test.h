@@ -50,6 +50,13 @@ class WeaponTest : public BattleTest {
     return SecondsUntil([&] { return !use; });
   }
 
+  /// What each enemy has lost, in their order.
+  static std::vector<int> Damages(const std::vector<Enemy>& enemies) {
+    std::vector<int> damages;
+    std::ranges::transform(enemies, std::back_inserter(damages), DamageTo);
+    return damages;
+  }
+
   /// Counts the calls of one of a weapon's callback lists.
   static std::shared_ptr<int> CountCalls(HitCallbacks& callbacks) {
     const auto calls = std::make_shared<int>();
