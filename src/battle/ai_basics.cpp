@@ -46,10 +46,12 @@ void AiBasics::TriggerSkil(const BasicsSkill& cause) {
 }
 
 void AiBasics::KnockBack(float repel) {
-  if (repel <= 0) return;
+  if (repel > 0) PushBy(repel / (GlobalData::repelLevel * (ai->IsBoss ? 2 : 1)));
+}
+
+void AiBasics::PushBy(float distance) {
   Vec3 position = Position();
-  position.z =
-      std::clamp(position.z + repel / (GlobalData::repelLevel * (ai->IsBoss ? 2 : 1)), kFieldNearZ, kFieldFarZ);
+  position.z = std::clamp(position.z + distance, kFieldNearZ, kFieldFarZ);
   Object().SetPosition(position);
 }
 

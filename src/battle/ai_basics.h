@@ -25,6 +25,8 @@ class AiBasics final : public Behaviour {
   bool GetLocalDeath() const { return ai->IsDeath; }
   /// Pushes it up the field by `repel`, over `repelLevel`; a boss half as far. Nothing for 0 or less.
   void KnockBack(float repel);
+  /// Moves it up the field by that much, within the field's depth.
+  void PushBy(float distance);
 
   void StopSeekWay() { SetWalking(false); }
   /// One that stands at the wall stays standing.

@@ -126,7 +126,8 @@ Routine BitingEntity::Land(Blow blow) {
   OnLatch(bites);
   for (int bite = 0, jumps = 0; bite < bites && BitesAfter(jumps); ++bite) {
     if (!IsLive(currentAi)) {
-      ++jumps;
+      // A victim that is already back in its pool costs no jump.
+      if (currentAi) ++jumps;
       blow.enemy = currentAi = NextVictim();
       if (!currentAi) co_return Recycle();
       OnJump();
@@ -140,7 +141,10 @@ Routine BitingEntity::Land(Blow blow) {
 }
 
 /// With no other enemy in range, that is the dying victim itself.
-Enemy BitingEntity::NextVictim() const { return GlobalData::GetAiNearly(Position(), {currentAi}, true, JumpRange()); }
+Enemy BitingEntity::NextVictim() const {
+  return GlobalData::GetAiNearly(Position(), currentAi ? GlobalData::Enemies{currentAi} : GlobalData::Enemies{}, true,
+                                 JumpRange());
+}
 
 void BitingEntity::Bite(Blow& blow) const {
   if (!blow.enemy) return;
