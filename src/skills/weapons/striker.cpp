@@ -32,6 +32,7 @@ void Striker::Ready(const SkillPtr& weapon) {
   use_ = use ? Place(use) : Place(*this);
   age_ = 0;
   counted_.clear();
+  countedKinds_.clear();
   ridden_ = nullptr;
   hasFollowedUp_ = false;
   OnLaunch();
@@ -62,6 +63,7 @@ void Striker::OnTriggerEnter(SceneObject& other) {
 bool Striker::Admits(const Enemy& enemy) const {
   switch (rules_.contacts) {
     case Contacts::OncePerEnemy: return std::ranges::find(counted_, enemy) == counted_.end();
+    case Contacts::OncePerKind: return std::ranges::find(countedKinds_, enemy->ai->ID) == countedKinds_.end();
     case Contacts::EveryEntry: return true;
     case Contacts::FirstOnly: return counted_.empty();
   }
@@ -70,6 +72,7 @@ bool Striker::Admits(const Enemy& enemy) const {
 bool Striker::Meet(const Enemy& enemy) {
   if (!Admits(enemy)) return false;
   counted_.push_back(enemy);
+  countedKinds_.push_back(enemy->ai->ID);
   OnTouch(*enemy);
   if (!rules_.hitsDead && !IsLive(enemy)) return false;
   if (rules_.rides) {

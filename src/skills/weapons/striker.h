@@ -6,8 +6,8 @@
 
 #include "skills/weapons/blow.h"
 
-/// Which contacts with enemies count.
-enum class Contacts { OncePerEnemy, EveryEntry, FirstOnly };
+/// Which contacts with enemies count. Enemies of one kind share the `ID` of their row.
+enum class Contacts { OncePerEnemy, OncePerKind, EveryEntry, FirstOnly };
 /// With a delayed blow, before the damage is at the contact.
 enum class When { Never, BeforeDamage, AfterDamage };
 /// When the weapon's `HitKillCallBack` runs. At a kill means whenever the enemy is dead after the damage.
@@ -128,6 +128,7 @@ class Striker : public Behaviour {
   Place use_;
   float age_ = 0;
   std::vector<Enemy> counted_;
+  std::vector<int> countedKinds_;
   Enemy ridden_;
   bool hasFollowedUp_ = false;
 };
