@@ -1,0 +1,176 @@
+#include "battle/pools.h"
+#include "support/weapon_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kLittleFireDragon = 802;
+
+class LittleFireDragon : public WeaponTest {
+ protected:
+  void SetUp() override {
+    WeaponTest::SetUp();
+    dragon = Weapon(kLittleFireDragon);
+    dragon->DamageValue = 10;
+    dragon->CriticalHitDamage = 250;
+    dragon->Repel = 3;
+    dragon->SkillRange = 0.4f;
+    dragon->SustainedTime = 3;
+    dragon->DamageInterval = 0.5f;
+    dragon->ReflectBackCount = 0;
+    // Its burn would blur the figures.
+    dragon->Effects.clear();
+  }
+
+  Ref<PoolUse> FireAt(Vec3 at) {
+    dragon->startAttack = true;
+    return Fire(*dragon, at);
+  }
+
+  /// Whether `SetTime` has run since the last look.
+  bool TakeRestart() { return !std::exchange(dragon->startAttack, true); }
+
+  /// Every dragon out, the first one fired included.
+  static std::vector<Ref<PoolUse>> Dragons() {
+    std::vector<Ref<PoolUse>> dragons;
+    for (const auto& use : InFlight<ISkillInit>()) {
+      if (use->Object().GetByClassName("LittleFireDragon")) dragons.push_back(use);
+    }
+    return dragons;
+  }
+
+  SkillPtr dragon;
+};
+
+TEST_F(LittleFireDragon, StrikesWhatItsRaysCrossOnceATickWithTheFlatCriticalAndNoKnockBack) {
+  for (int use = 1; use <= 2; ++use) {
+    SCOPED_TRACE(use);
+    FixDice(use == 1 ? kNeverCritical : kAlwaysCritical);
+    // The first is crossed by all three rays; the last stands beside them.
+    const std::vector enemies = {SpawnDummy(0, 2), SpawnDummy(0.4f, 6), SpawnDummy(2.5f, 4)};
+    const Vec3 before = enemies[0]->Position();
+    const auto breath = FireAt({0, kFieldY, 2});
+    ASSERT_TRUE(breath);
+    const int hit = use == 1 ? 10 : 260;
+    EXPECT_THAT(Damages(enemies), ElementsAre(hit, hit, 0)) << "the first tick is at once";
+    EXPECT_EQ(enemies[0]->Position(), before);
+    // Three ticks 0.5 s apart of real time, then 0.2 s.
+    EXPECT_NEAR(SecondsUntilBack(breath), 1.7f, 0.05f);
+    EXPECT_THAT(Damages(enemies), ElementsAre(3 * hit, 3 * hit, 0));
+    EXPECT_TRUE(TakeRestart());
+    RunSeconds(1);
+    EXPECT_THAT(Damages(enemies), ElementsAre(3 * hit, 3 * hit, 0));
+    GlobalData::ClearAI();
+  }
+}
+
+TEST_F(LittleFireDragon, CountsItsTicksInSustainedTimeAndTruncatesItsWaits) {
+  struct Case {
+    int ticks;
+    float interval;
+    float seconds;
+  };
+  for (const Case& c : {Case{0, 0.5f, 0.2f}, Case{1, 0.5f, 0.7f}, Case{2, 0.2555f, 0.71f}}) {
+    SCOPED_TRACE(c.ticks);
+    dragon->SustainedTime = c.ticks;
+    dragon->DamageInterval = c.interval;
+    const Enemy enemy = SpawnDummy(0, 2);
+    EXPECT_NEAR(SecondsUntilBack(FireAt(enemy->Position())), c.seconds, 0.03f);
+    EXPECT_EQ(DamageTo(enemy), 10 * c.ticks);
+    EXPECT_TRUE(TakeRestart());
+    GlobalData::ClearAI();
+  }
+}
+
+TEST_F(LittleFireDragon, ReflectsOnceOffTheScreenEdgeAtAnotherEnemy) {
+  struct Case {
+    Vec3 aim;
+    Vec3 other;
+    /// Where the second dragon starts: on the side edge, or 1.5 nearer than the far one.
+    int axis;
+    float start;
+  };
+  dragon->SustainedTime = 2;
+  for (const int reflections : {0, 1}) {
+    dragon->ReflectBackCount = reflections;
+    for (const Case& c :
+         {Case{{3, kFieldY, 0}, {-3, kFieldY, 10}, 0, 8.1f}, Case{{0, kFieldY, 4}, {-4, kFieldY, -2}, 2, 18}}) {
+      SCOPED_TRACE(reflections);
+      const std::vector enemies = {SpawnDummy(c.aim.x, c.aim.z), SpawnDummy(c.other.x, c.other.z)};
+      const auto breath = FireAt(c.aim);
+      const auto dragons = Dragons();
+      ASSERT_EQ(dragons.size(), 1u + reflections);
+      if (reflections > 0) {
+        const Vec3 start = dragons[1] == breath ? dragons[0]->Position() : dragons[1]->Position();
+        EXPECT_NEAR(start[c.axis], c.start, 0.1f);
+      }
+      RunUntil([] { return Dragons().empty(); });
+      EXPECT_THAT(Damages(enemies), ElementsAre(20, 20 * reflections)) << "the second one reflects no further";
+      EXPECT_TRUE(TakeRestart());
+      GlobalData::ClearAI();
+    }
+  }
+}
+
+TEST_F(LittleFireDragon, AReflectionWithNoEnemyLeftSpawnsNoSecondDragon) {
+  dragon->ReflectBackCount = 1;
+  const auto breath = FireAt({3, kFieldY, 0});
+  EXPECT_EQ(Dragons().size(), 1u);
+  EXPECT_NEAR(SecondsUntilBack(breath), 1.7f, 0.05f);
+  EXPECT_TRUE(TakeRestart());
+}
+
+TEST_F(LittleFireDragon, AnAimAtTheOriginGoesBackAtOnceAndLetsTheWeaponCharge) {
+  for (int use = 1; use <= 2; ++use) {
+    SCOPED_TRACE(use);
+    const Enemy enemy = SpawnDummy(0, 0);
+    const auto breath = FireAt({});
+    EXPECT_FALSE(breath && breath) << "back in its pool";
+    EXPECT_THAT(Dragons(), IsEmpty());
+    EXPECT_TRUE(TakeRestart());
+    RunSeconds(2);
+    EXPECT_EQ(DamageTo(enemy), 0);
+    GlobalData::ClearAI();
+  }
+}
+
+TEST_F(LittleFireDragon, AnAimAtItsOwnSpotCastsOnlyItsMiddleRayAndEndsAsUsual) {
+  const Vec3 firingPoint = GlobalData::Player->Position();
+  // One ahead, and one where a side ray would start: a ray without a direction would strike it.
+  const std::vector enemies = {SpawnDummy(0, -6), SpawnDummy(firingPoint.x + 0.4f, firingPoint.z)};
+  const auto breath = FireAt({firingPoint.x, kFieldY, firingPoint.z});
+  ASSERT_TRUE(breath);
+  EXPECT_NEAR(SecondsUntilBack(breath), 1.7f, 0.05f);
+  EXPECT_TRUE(TakeRestart());
+  EXPECT_THAT(Damages(enemies), ElementsAre(0, 0)) << "its middle ray points down";
+}
+
+TEST_F(LittleFireDragon, ItsTicksEndWithItsUseAndWithTheBattle) {
+  dragon->SustainedTime = 10;
+  for (const bool byBattle : {false, true}) {
+    SCOPED_TRACE(byBattle);
+    const Enemy enemy = SpawnDummy(0, 2);
+    const auto breath = FireAt(enemy->Position());
+    RunSeconds(0.7f);
+    EXPECT_EQ(DamageTo(enemy), 20);
+    if (byBattle) {
+      EndBattle();
+      EXPECT_THAT(InFlight(), IsEmpty());
+      StartArena();
+    } else {
+      SkillPoolUtility::Instance().RecoveryPool(breath->Object());
+    }
+    TakeRestart();
+    // Where its rays were.
+    const Enemy after = byBattle ? SpawnDummy(0, 2) : enemy;
+    const int struck = DamageTo(after);
+    RunSeconds(6);
+    EXPECT_EQ(DamageTo(after), struck) << "no further ray";
+    EXPECT_FALSE(TakeRestart()) << "and no end of its own";
+    GlobalData::ClearAI();
+  }
+}
+
+}  // namespace
