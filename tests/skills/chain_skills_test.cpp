@@ -1,0 +1,123 @@
+// The chain skills: strikes that another weapon's hit, kill or upgrade sets off where its enemy stands.
+
+#include "battle/pools.h"
+#include "support/weapon_test.h"
+
+namespace {
+
+constexpr int kMusket = 1;
+constexpr int kPit = 801;
+constexpr int kCurrent = 803;
+
+class ChainSkills : public WeaponTest {
+ protected:
+  /// A musket whose kills fire `chainId` from the fallen enemy.
+  static SkillPtr MusketChaining(int chainId) {
+    const SkillPtr musket = Weapon(kMusket);
+    musket->SkillCondition = 2;
+    musket->SkillEffectID = chainId;
+    musket->CriticalHitChance = 0;
+    return musket;
+  }
+
+  /// The chain's copy, as it is handed to its entity.
+  static SkillPtr ChainIn(const Ref<PoolUse>& use) { return use->Object().Get<ISkillInit>()->GetBasicsSkill(); }
+};
+
+/// Both seize and strike alike: the first contact only, with the damage read before the hit callbacks, 0.3 s late.
+class Seizing : public ChainSkills, public testing::WithParamInterface<int> {
+ protected:
+  SkillPtr Plain() const {
+    const SkillPtr chain = Weapon(GetParam());
+    chain->DamageValue = 40;
+    chain->CriticalHitDamage = 25;
+    return chain;
+  }
+};
+
+TEST_P(Seizing, StrikesItsFirstEnemyOnlyAfterADelayWithAFlatCriticalBonus) {
+  for (const auto& [dice, damage] : {std::pair{kNeverCritical, 40}, std::pair{kAlwaysCritical, 65}}) {
+    FixDice(dice);
+    const SkillPtr chain = Plain();
+    chain->HitAiCallBack.Add([&](const Place&, const Enemy&) { chain->DamageValue += 100; });
+    const Enemy first = SpawnDummy(0, 1);
+    const Enemy second = SpawnDummy(0.1f, 1);
+    const Ref<PoolUse> use = Fire(*chain, first->Position());
+    const float struckAfter = SecondsUntil([&] { return DamageTo(first) + DamageTo(second) > 0; });
+    EXPECT_NEAR(struckAfter, 0.3f, 0.04f);
+    const int total = DamageTo(first) + DamageTo(second);
+    SecondsUntilBack(use);
+    EXPECT_EQ(DamageTo(first) + DamageTo(second), total) << "one enemy, once";
+    EXPECT_EQ(total, damage);
+    GlobalData::ClearAI();
+  }
+}
+
+TEST_P(Seizing, RunsTheKillCallbacksOnceWhenItsBlowLeavesTheEnemyDead) {
+  const SkillPtr chain = Plain();
+  std::vector<std::pair<SceneObject*, SceneObject*>> kills;
+  chain->HitKillCallBack.Add([&](const Place& from, const Enemy& enemy) {
+    const Ref<PoolUse> source = from.As<PoolUse>();
+    kills.emplace_back(source ? &source->Object() : nullptr, &enemy->Object());
+  });
+  const Enemy frail = SpawnDummy(0, 1, 30);
+  const Ref<PoolUse> use = Fire(*chain, frail->Position());
+  SceneObject* const entity = &use->Object();
+  SceneObject* const victim = &frail->Object();
+  SecondsUntilBack(use);
+  ASSERT_EQ(kills.size(), 1u);
+  EXPECT_EQ(kills[0], std::pair(entity, victim));
+
+  kills.clear();
+  const Enemy sturdy = SpawnDummy(0, 1, 100);
+  const Ref<PoolUse> again = Fire(*chain, sturdy->Position());
+  RunUntil([&] { return DamageTo(sturdy) > 0; });
+  Hit(sturdy, 1000);
+  SecondsUntilBack(again);
+  EXPECT_THAT(kills, testing::IsEmpty()) << "it did not kill";
+}
+
+TEST_P(Seizing, ForgetsAnEnemyThatIsBackInItsPoolAndSparesTheNewcomerOnItsObject) {
+  const SkillPtr chain = Plain();
+  const auto hits = CountCalls(chain->HitAiCallBack);
+  const auto deaths = CountCalls(chain->DeathCallBack);
+  const auto kills = CountCalls(chain->HitKillCallBack);
+  const Enemy victim = SpawnDummy(0, 1);
+  SceneObject& object = victim->Object();
+  const Ref<PoolUse> use = Fire(*chain, victim->Position());
+  RunUntil([&] { return *hits > 0; });
+  victim->ai->IsDeath = true;
+  AIPoolUtility::Instance().RecoveryPool(object);
+  const Enemy next = SpawnDummy(5, 8, 10);
+  ASSERT_EQ(&next->Object(), &object);
+  RunFrames(3);
+  const Vec3 stayedAt = use->Position();
+  EXPECT_LT(glm::distance(stayedAt, victim.LastPosition()), 0.6f);
+  SecondsUntilBack(use);
+  EXPECT_EQ(use.LastPosition(), stayedAt) << "no following the newcomer";
+  ASSERT_TRUE(next);
+  EXPECT_EQ(DamageTo(next), 0);
+  Hit(next, 1'000'000);
+  RunFrames(2);
+  EXPECT_EQ(*deaths + *kills, 0) << "nothing of the first enemy's carries over to the newcomer";
+}
+
+TEST_P(Seizing, FiresAsTheChainOfAKillAtTheNearestEnemyAndDoesTheSameAgain) {
+  const SkillPtr musket = MusketChaining(GetParam());
+  std::vector<int> damages;
+  for (int use = 0; use < 2; ++use) {
+    GlobalData::ClearAI();
+    const Enemy frail = SpawnDummy(0, 0, 1);
+    const Enemy behind = SpawnDummy(0.3f, 3);
+    Fire(*musket, frail->Position());
+    RunSeconds(1.5f);
+    RunUntil([] { return InFlight().empty(); });
+    damages.push_back(DamageTo(behind));
+  }
+  EXPECT_EQ(damages[0], Weapon(GetParam())->DamageValue);
+  EXPECT_EQ(damages[1], damages[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(PitAndCurrent, Seizing, testing::Values(kPit, kCurrent));
+
+}  // namespace
