@@ -1,6 +1,8 @@
 // The chain skills: strikes that another weapon's hit, kill or upgrade sets off where its enemy stands.
 
 #include "battle/pools.h"
+#include "engine/animation/animator.h"
+#include "engine/core/game_time.h"
 #include "support/weapon_test.h"
 
 namespace {
@@ -118,6 +120,20 @@ TEST_P(Seizing, FiresAsTheChainOfAKillAtTheNearestEnemyAndDoesTheSameAgain) {
   }
   EXPECT_EQ(damages[0], Weapon(GetParam())->DamageValue);
   EXPECT_EQ(damages[1], damages[0]);
+}
+
+TEST_P(Seizing, LeavesItsEntityAfterEightSecondsOfGameTimeWhenNoAnimationHasEndedIt) {
+  const Ref<PoolUse> use = Fire(*Plain(), {0, kFieldY, 5});
+  use->Object().Child(0).Require<Animator>().SetEnabled(false);
+  RunSeconds(7.9f);
+  Time::SetScale(0);
+  RunSeconds(1);
+  EXPECT_TRUE(use->Object().Get<ISkillInit>()) << "a pause does not age it";
+  Time::SetScale(1);
+  RunSeconds(0.2f);
+  ASSERT_TRUE(use) << "its animation alone returns it";
+  EXPECT_FALSE(use->Object().Get<ISkillInit>());
+  use->Return();
 }
 
 INSTANTIATE_TEST_SUITE_P(PitAndCurrent, Seizing, testing::Values(kPit, kCurrent));
