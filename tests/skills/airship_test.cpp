@@ -209,4 +209,18 @@ TEST_F(Airship, EachEnemyThatTouchesABombSetsOffAWholeBlastWithItsOwnCriticalRol
   EXPECT_EQ(*hits, 3);
 }
 
+TEST_F(Airship, ItsBombsAreParkedByTheTeardownAndStrikeNothingAfterIt) {
+  airship->DamageInterval = 0.1f;
+  Launch(kPost, kPost);
+  RunSeconds(0.3f);
+  ASSERT_FALSE(Bombs().empty());
+  EndBattle();
+  EXPECT_THAT(Bombs(), testing::IsEmpty());
+  StartArena();
+  const Enemy enemy = SpawnDummy(kPost.x, kPost.z);
+  RunSeconds(2);
+  EXPECT_EQ(DamageTo(enemy), 0);
+  EXPECT_THAT(Bombs(), testing::IsEmpty());
+}
+
 }  // namespace
