@@ -97,6 +97,22 @@ TEST_F(Carrier, FiresAShellEveryOneAndAHalfSecondsAlongItsHeadingAndEndsAtItsTim
   EXPECT_EQ(DamageTo(aside), 0);
 }
 
+TEST_F(Carrier, TheFrameInWhichItEndsCanStillFireALastShell) {
+  // Frames of half a second add up exactly: shells at 1.5, 3, 4.5 and 6, where the carrier ends.
+  Time::SetScale(30);
+  const auto use = Launch();
+  std::vector<Ref<PoolUse>> seen;
+  int framesLeft = 100;
+  while (use && --framesLeft > 0) {
+    RunFrames();
+    for (const auto& shell : Out("AircraftCarrierGunAttack")) {
+      if (std::ranges::find(seen, shell->Get<PoolUse>()) == seen.end()) seen.push_back(shell->Get<PoolUse>());
+    }
+  }
+  ASSERT_THAT(seen, SizeIs(4));
+  EXPECT_NEAR(glm::length(seen.back()->Object().Get<RigidBody>()->Velocity()), 20, 0.01f) << "and it flies";
+}
+
 TEST_F(Carrier, ShellsPierceWithTheFlatCriticalAndBulletsDealCallDamageOnly) {
   FixDice(kAlwaysCritical);
   carrier->SustainedTime = 4;
