@@ -43,14 +43,6 @@ class FireDragon : public WeaponTest {
   /// Whether `SetTime` has run since the last look.
   bool TakeRestart() { return !std::exchange(dragon->startAttack, true); }
 
-  static std::vector<Ref<PoolUse>> Reflections() {
-    std::vector<Ref<PoolUse>> reflections;
-    for (const auto& use : InFlight<ISkillInit>()) {
-      if (use->Object().GetByClassName("FireReflect")) reflections.push_back(use);
-    }
-    return reflections;
-  }
-
   SkillPtr dragon;
 };
 
@@ -83,7 +75,7 @@ TEST_F(FireDragon, BeamHasTheMultipleCriticalAndItsReflectionTheFlatOne) {
     // The beam goes on past its aim to the reflector at the right; the other enemy is the reflection's.
     const std::vector enemies = {SpawnDummy(3, 0), SpawnDummy(-3, 10)};
     const auto beam = FireAt(enemies[0]->Position());
-    const auto reflections = Reflections();
+    const auto reflections = InFlightOf("FireReflect");
     ASSERT_EQ(reflections.size(), 1u);
     EXPECT_NEAR(reflections[0]->Position().x, 7.6f, 0.05f);
     EXPECT_THAT(Damages(enemies), ElementsAre(30, 260)) << "10 + 10 x 2, and 10 + 250";
@@ -100,7 +92,7 @@ TEST_F(FireDragon, WithoutTheUpgradeThatReflectsItNeitherReflectsNorSweeps) {
   dragon->isRotate = true;
   const std::vector enemies = {SpawnDummy(3, 0), SpawnDummy(-3, 10)};
   const auto beam = FireAt(enemies[0]->Position());
-  EXPECT_THAT(Reflections(), IsEmpty());
+  EXPECT_THAT(InFlightOf("FireReflect"), IsEmpty());
   const Quat turned = beam->Object().Rotation();
   RunSeconds(1);
   EXPECT_EQ(beam->Object().Rotation(), turned);
@@ -115,7 +107,7 @@ TEST_F(FireDragon, SweepsWithItsReflectionAndReaimsEveryInterval) {
   dragon->isRotate = true;
   const std::vector enemies = {SpawnDummy(3, 0), SpawnDummy(-3, 10), SpawnDummy(-1, 5)};
   const auto beam = FireAt(enemies[0]->Position());
-  const auto reflection = Reflections().at(0);
+  const auto reflection = InFlightOf("FireReflect").at(0);
   RunFrames(2);
   EXPECT_EQ(reflection->Object().Parent(), Ref<SceneObject>(beam->Object()));
   for (int frame = 0; frame < 60; ++frame) {
@@ -150,7 +142,7 @@ TEST_F(FireDragon, EndTimerLeavesAReflectionThatServesAnotherUse) {
   dragon->DamageInterval = 1;
   const std::vector enemies = {SpawnDummy(3, 0), SpawnDummy(-3, 10)};
   const auto beam = FireAt(enemies[0]->Position());
-  SceneObject& reflection = Reflections().at(0)->Object();
+  SceneObject& reflection = InFlightOf("FireReflect").at(0)->Object();
   CallUtility::Instance().RecoveryPool(reflection, true);
   SceneObject& again = CallUtility::Instance().GetPrefabInID({}, {}, kReflectionKey, upgrade);
   ASSERT_EQ(&again, &reflection);
@@ -186,7 +178,7 @@ TEST_F(FireDragon, TheBattleEndsItsTicksAndParksItsReflection) {
   dragon->SustainedTime = 10;
   const std::vector enemies = {SpawnDummy(3, 0), SpawnDummy(-3, 10)};
   FireAt(enemies[0]->Position());
-  ASSERT_EQ(Reflections().size(), 1u);
+  ASSERT_EQ(InFlightOf("FireReflect").size(), 1u);
   RunFrames(10);
   EndBattle();
   EXPECT_THAT(InFlight(), IsEmpty());

@@ -38,14 +38,6 @@ class JetOilDragon : public WeaponTest {
     return upgrade;
   }
 
-  static std::vector<Ref<PoolUse>> Out(std::string_view script) {
-    std::vector<Ref<PoolUse>> out;
-    for (const auto& use : InFlight<ISkillInit>()) {
-      if (use->Object().GetByClassName(script)) out.push_back(use);
-    }
-    return out;
-  }
-
   SkillPtr dragon;
 };
 
@@ -97,13 +89,13 @@ TEST_F(JetOilDragon, ReflectsOnceOffAReflectorButNotOffTheEdges) {
     dragon->ReflectBackCount = c.reflections;
     const std::vector enemies = {SpawnDummy(c.aim.x, c.aim.z), SpawnDummy(c.other.x, c.other.z)};
     const auto jet = FireAt(c.aim);
-    const auto jets = Out("JetOilDragon");
+    const auto jets = InFlightOf("JetOilDragon");
     ASSERT_EQ(jets.size(), c.dragons);
     if (c.dragons == 2) {
       const auto second = jets[0] == jet ? jets[1] : jets[0];
       EXPECT_NEAR(second->Position().x, 7.6f, 0.1f);
     }
-    RunUntil([] { return Out("JetOilDragon").empty(); });
+    RunUntil([] { return InFlightOf("JetOilDragon").empty(); });
     EXPECT_THAT(Damages(enemies), ElementsAre(20, c.dragons == 2 ? 20 : 0)) << "the second one reflects no further";
     EXPECT_TRUE(TakeRestart());
     GlobalData::ClearAI();
@@ -129,7 +121,7 @@ TEST_F(JetOilDragon, ItsUpgradesThickenItAndFireAChainSkillFromEveryDragon) {
     EXPECT_EQ(animator->GetBool("Thicken"), upgraded);
     RunSeconds(0.1f);
     // Two from each of the two dragons.
-    EXPECT_EQ(Out("LittleFireDragon").size(), upgraded ? 4u : 0u);
+    EXPECT_EQ(InFlightOf("LittleFireDragon").size(), upgraded ? 4u : 0u);
     RunUntil([] { return InFlight<ISkillInit>().empty(); });
   }
 }

@@ -33,14 +33,6 @@ class LittleFireDragon : public WeaponTest {
   bool TakeRestart() { return !std::exchange(dragon->startAttack, true); }
 
   /// Every dragon out, the first one fired included.
-  static std::vector<Ref<PoolUse>> Dragons() {
-    std::vector<Ref<PoolUse>> dragons;
-    for (const auto& use : InFlight<ISkillInit>()) {
-      if (use->Object().GetByClassName("LittleFireDragon")) dragons.push_back(use);
-    }
-    return dragons;
-  }
-
   SkillPtr dragon;
 };
 
@@ -100,13 +92,13 @@ TEST_F(LittleFireDragon, ReflectsOnceOffTheScreenEdgeAtAnotherEnemy) {
       SCOPED_TRACE(reflections);
       const std::vector enemies = {SpawnDummy(c.aim.x, c.aim.z), SpawnDummy(c.other.x, c.other.z)};
       const auto breath = FireAt(c.aim);
-      const auto dragons = Dragons();
+      const auto dragons = InFlightOf("LittleFireDragon");
       ASSERT_EQ(dragons.size(), 1u + reflections);
       if (reflections > 0) {
         const Vec3 start = dragons[1] == breath ? dragons[0]->Position() : dragons[1]->Position();
         EXPECT_NEAR(start[c.axis], c.start, 0.1f);
       }
-      RunUntil([] { return Dragons().empty(); });
+      RunUntil([] { return InFlightOf("LittleFireDragon").empty(); });
       EXPECT_THAT(Damages(enemies), ElementsAre(20, 20 * reflections)) << "the second one reflects no further";
       EXPECT_TRUE(TakeRestart());
       GlobalData::ClearAI();

@@ -29,6 +29,15 @@ class WeaponTest : public BattleTest {
     return uses;
   }
 
+  /// The weapon entities that are out and carry the class that content names `script`.
+  static std::vector<Ref<PoolUse>> InFlightOf(std::string_view script) {
+    std::vector<Ref<PoolUse>> uses;
+    for (const Ref<PoolUse>& use : InFlight<ISkillInit>()) {
+      if (use->Object().GetByClassName(script)) uses.push_back(use);
+    }
+    return uses;
+  }
+
   /// One shot, whose use tests false once it is back in its pool.
   static Ref<PoolUse> Fire(BasicsSkill& weapon, Vec3 at) {
     const auto before = InFlight<ISkillInit>();
