@@ -1,4 +1,4 @@
-// What holds for every skill that has an entity. A new row is covered by being in the list.
+// What holds for every skill that has an entity, and for every status effect. A new row is covered by being in its list.
 
 #include <set>
 
@@ -6,6 +6,7 @@
 #include "engine/core/game_time.h"
 #include "engine/data/json.h"
 #include "engine/render/screenshot.h"
+#include "skills/effects/status_effect.h"
 #include "support/weapon_test.h"
 
 namespace {
@@ -17,6 +18,13 @@ std::vector<int> SkillsWithEntities() {
   for (const Skill& row : FromJsonFile<std::vector<Skill>>(file)) {
     if (!row.SkillPath.empty()) ids.push_back(row.ID);
   }
+  return ids;
+}
+
+std::vector<int> ShippedEffects() {
+  const auto file = std::filesystem::canonical("/proc/self/exe").parent_path() / "assets/Effect.json";
+  std::vector<int> ids;
+  for (const EffectBase& row : FromJsonFile<std::vector<EffectBase>>(file)) ids.push_back(row.ID);
   return ids;
 }
 
@@ -107,6 +115,105 @@ TEST_P(EveryWeapon, DISABLED_Pictures) {
     SaveScreenshot(std::filesystem::path(folder) / fmt::format("{}_{:03}.png", GetParam(), moment), kScreenSize / 2.f);
   }
 }
+
+/// Each effect, carried by a gel bomb that meets a walking enemy, against a twin that nothing hits.
+class EveryEffect : public WeaponTest, public testing::WithParamInterface<int> {
+ protected:
+  static constexpr int kShot = 10;
+
+  /// What an effect is stated to change, by its class.
+  enum class Change { Damage, Speed, Stop, LaterHits, Mark };
+
+  void SetUp() override {
+    WeaponTest::SetUp();
+    record = GlobalCacheData::GetAllEffectData().ValueOr(GetParam());
+    bomb = Weapon(3);
+    bomb->DamageValue = kShot;
+    bomb->EffectTrigger = 1;
+    bomb->Effects = {GlobalCacheData::GetBasicsEffectData(GetParam())};
+  }
+
+  Change Stated() const {
+    const std::pair<std::string_view, Change> changes[] = {
+        {"BurningEffect", Change::Damage}, {"BleedOne", Change::Damage},         {"Corrosion", Change::Damage},
+        {"Slow", Change::Damage},          {"TardyEffect", Change::Speed},       {"Vertigo", Change::Stop},
+        {"MucusEffect", Change::Stop},     {"ParalysisEffect", Change::LaterHits}, {"Vulnerable", Change::Mark}};
+    const auto found = std::ranges::find(changes, record->ScriptName, &std::pair<std::string_view, Change>::first);
+    if (found == std::end(changes)) ADD_FAILURE() << record->ScriptName << " has no stated change here";
+    return found == std::end(changes) ? Change::Mark : found->second;
+  }
+
+  /// A pair that walks side by side: the first is shot until the effect is on it.
+  std::pair<Enemy, Enemy> Afflict() {
+    const auto walker = [](float x) {
+      const Enemy enemy = Spawn(kMeleeEnemy, x, 8);
+      enemy->ai->HP = enemy->ai->MaxHP = 1'000'000;
+      return enemy;
+    };
+    const Enemy target = walker(0), twin = walker(5);
+    const Ref<PoolUse> shot = Fire(*bomb, target->Position());
+    RunUntil([&] { return StatusEffect::IsOn(*target, bomb->Effects[0]); });
+    EXPECT_GE(DamageTo(target), kShot);
+    EXPECT_TRUE(shot) << "the bomb is to fly on";
+    return {target, twin};
+  }
+
+  /// The figure by which the effect shows, halfway through it, or for damage after it.
+  float Measure() {
+    const auto [target, twin] = Afflict();
+    const float startTarget = target->Position().z, startTwin = twin->Position().z;
+    switch (Stated()) {
+      case Change::Damage: RunSeconds(record->Duration + 0.3f); return DamageTo(target) - kShot;
+      case Change::Speed:
+      case Change::Stop:
+        RunSeconds(record->Duration / 2);
+        return (startTarget - target->Position().z) / (startTwin - twin->Position().z);
+      case Change::LaterHits: {
+        const int before = DamageTo(target);
+        SecondsUntilBack(Fire(*bomb, target->Position()));
+        return DamageTo(target) - before - kShot;
+      }
+      case Change::Mark: return StatusEffect::IsOn(*target, bomb->Effects[0]);
+    }
+    return 0;
+  }
+
+  std::shared_ptr<EffectBase> record;
+  SkillPtr bomb;
+};
+
+TEST_P(EveryEffect, HasItsStatedChangeAndTheSameOnTheNextEnemy) {
+  const float first = Measure();
+  switch (Stated()) {
+    case Change::Damage:
+    case Change::LaterHits: EXPECT_GT(first, 0); break;
+    case Change::Speed: EXPECT_NEAR(first, 1 + record->VelocityVariation / 100.f, 0.1f); break;
+    case Change::Stop: EXPECT_LT(first, 0.1f); break;
+    case Change::Mark: EXPECT_EQ(first, 1); break;
+  }
+  EXPECT_FLOAT_EQ(Measure(), first);
+}
+
+TEST_P(EveryEffect, StandsInAPauseAndEndsWithTheBattle) {
+  const auto [target, twin] = Afflict();
+  Time::SetScale(0);
+  const int damage = DamageTo(target);
+  const Vec3 position = target->Position();
+  RunSeconds(record->Duration + 1);
+  EXPECT_EQ(DamageTo(target), damage);
+  EXPECT_EQ(target->Position(), position);
+  EXPECT_TRUE(StatusEffect::IsOn(*target, bomb->Effects[0]));
+
+  Time::SetScale(1);
+  EndBattle();
+  StartArena();
+  const Enemy next = SpawnDummy(0, 8);
+  RunSeconds(record->Duration + 1);
+  EXPECT_EQ(DamageTo(next), 0);
+  EXPECT_TRUE(next->Object().GetAll<IEffectInit>().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Effect, EveryEffect, testing::ValuesIn(ShippedEffects()), testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(Skill, EveryWeapon, testing::ValuesIn(SkillsWithEntities()),
                          testing::PrintToStringParamName());
