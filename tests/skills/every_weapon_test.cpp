@@ -1,31 +1,40 @@
-// What holds for every skill that has an entity, and for every status effect. A new row is covered by being in its list.
+// What holds for every weapon, ultimate, chain skill and status effect. A new row is covered by being in its list.
 
 #include <set>
 
+#include "battle/ai_create_manager.h"
 #include "config/records/skill.h"
 #include "engine/core/game_time.h"
 #include "engine/data/json.h"
 #include "engine/render/screenshot.h"
 #include "skills/effects/status_effect.h"
 #include "support/weapon_test.h"
+#include "ui/battle/lv_up_ui.h"
 
 namespace {
 
-/// Tests are listed before any engine runs, so this reads the built list itself.
-std::vector<int> SkillsWithEntities() {
-  const auto file = std::filesystem::canonical("/proc/self/exe").parent_path() / "assets/Skill.json";
+/// Tests are listed before any engine runs, so these read the built lists themselves.
+template <class Row>
+std::vector<int> ShippedIds(std::string_view list, const std::function<bool(const Row&)>& wanted) {
+  const auto file = std::filesystem::canonical("/proc/self/exe").parent_path() / "assets" / list;
   std::vector<int> ids;
-  for (const Skill& row : FromJsonFile<std::vector<Skill>>(file)) {
-    if (!row.SkillPath.empty()) ids.push_back(row.ID);
+  for (const Row& row : FromJsonFile<std::vector<Row>>(file)) {
+    if (wanted(row)) ids.push_back(row.ID);
   }
   return ids;
 }
 
+std::vector<int> SkillsWithEntities() {
+  return ShippedIds<Skill>("Skill.json", [](const Skill& row) { return !row.SkillPath.empty(); });
+}
+
+/// Those that the commander can gain in battle.
+std::vector<int> NewWeapons() {
+  return ShippedIds<Skill>("Skill.json", [](const Skill& row) { return row.ID > 1 && row.ID < 100; });
+}
+
 std::vector<int> ShippedEffects() {
-  const auto file = std::filesystem::canonical("/proc/self/exe").parent_path() / "assets/Effect.json";
-  std::vector<int> ids;
-  for (const EffectBase& row : FromJsonFile<std::vector<EffectBase>>(file)) ids.push_back(row.ID);
-  return ids;
+  return ShippedIds<EffectBase>("Effect.json", [](const EffectBase&) { return true; });
 }
 
 /// The ultimates' cooldown is kept by their button.
@@ -135,8 +144,8 @@ class EveryEffect : public WeaponTest, public testing::WithParamInterface<int> {
 
   Change Stated() const {
     const std::pair<std::string_view, Change> changes[] = {
-        {"BurningEffect", Change::Damage}, {"BleedOne", Change::Damage},         {"Corrosion", Change::Damage},
-        {"Slow", Change::Damage},          {"TardyEffect", Change::Speed},       {"Vertigo", Change::Stop},
+        {"BurningEffect", Change::Damage}, {"BleedOne", Change::Damage},           {"Corrosion", Change::Damage},
+        {"Slow", Change::Damage},          {"TardyEffect", Change::Speed},         {"Vertigo", Change::Stop},
         {"MucusEffect", Change::Stop},     {"ParalysisEffect", Change::LaterHits}, {"Vulnerable", Change::Mark}};
     const auto found = std::ranges::find(changes, record->ScriptName, &std::pair<std::string_view, Change>::first);
     if (found == std::end(changes)) ADD_FAILURE() << record->ScriptName << " has no stated change here";
@@ -217,5 +226,35 @@ INSTANTIATE_TEST_SUITE_P(Effect, EveryEffect, testing::ValuesIn(ShippedEffects()
 
 INSTANTIATE_TEST_SUITE_P(Skill, EveryWeapon, testing::ValuesIn(SkillsWithEntities()),
                          testing::PrintToStringParamName());
+
+/// Each weapon that the commander can gain, taken from a level-up's card by a tap, against enemies that walk in.
+class EveryNewWeapon : public BattleTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryNewWeapon, IsOfferedPickedByATapAndKills) {
+  LvUpUI::Lv = 0;
+  StartStage(1);
+  GlobalData::AiCreate->OpenCreat = true;
+  RunSeconds(2);
+  const auto offered = std::ranges::find(GlobalData::GlobalSkill, GetParam(), &BasicsSkill::ID);
+  ASSERT_NE(offered, GlobalData::GlobalSkill.end()) << "a new battle can gain it";
+  const SkillPtr weapon = *offered;
+  Disarm();
+  GlobalData::GlobalSkill = {weapon};
+
+  GlobalData::PlayerData->SetCurrentExp(1'000'000);
+  hands.WaitFor("Cards/Card[1]");
+  RunSeconds(0.7f);
+  Tap("Cards/Card[1]");
+  RunUntil([] { return Time::Scale() != 0; });
+  ASSERT_THAT(GlobalData::PlayerData->BaseSkills, testing::ElementsAre(weapon));
+
+  std::vector<Enemy> enemies;
+  for (const float x : {-3.f, 0.f, 3.f}) enemies.push_back(Spawn(kMeleeEnemy, x, 14));
+  const auto dead = [&] { return std::ranges::count_if(enemies, [](const Enemy& e) { return !e || !IsLive(e); }); };
+  for (int second = 0; second < 40 && dead() < 3; ++second) RunSeconds(1);
+  EXPECT_GT(dead(), 0) << "it killed nobody";
+}
+
+INSTANTIATE_TEST_SUITE_P(Skill, EveryNewWeapon, testing::ValuesIn(NewWeapons()), testing::PrintToStringParamName());
 
 }  // namespace
