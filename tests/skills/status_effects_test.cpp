@@ -108,6 +108,11 @@ TEST_F(StatusEffects, ARaiseOfTheWeaponIsTakenBackOnceAlsoWhenTheEnemyDies) {
     Hit(second, 500);
     RunSeconds(2);
     EXPECT_EQ(weapon->DamageValue, 30) << script;
+    weapon->Effects.clear();
+    Carry({.Duration = 1, .TakeDamageBonus = 5, .ScriptName = script});
+    Victim();
+    EXPECT_EQ(weapon->DamageValue, 31) << "1.5 is truncated";
+    RunSeconds(1.1f);
   }
 }
 
