@@ -2,6 +2,7 @@
 
 #include "battle/pools.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_time.h"
 #include "support/weapon_test.h"
 
@@ -231,6 +232,7 @@ TEST_F(BlackHole, StrikesAtEveryEntryAndRegistersTheDeathCallbacksEachTime) {
   const Ref<PoolUse> use = Fire(*hole, enemy->Position());
   RunSeconds(0.2f);
   EXPECT_EQ(DamageTo(enemy), 18) << "the flat bonus";
+  EXPECT_TRUE(use->Object().Require<AudioSource>().IsPlaying()) << "it sounds as it strikes";
   EXPECT_EQ(enemy->Position().z, 1) << "no knock-back";
   enemy->Object().SetPosition({4, kFieldY, 1});
   RunSeconds(0.2f);

@@ -1,6 +1,7 @@
 // What both dragons share: the little fire dragon and the jet oil dragon.
 
 #include "battle/pools.h"
+#include "skills/effects/basics_effect.h"
 #include "support/weapon_test.h"
 
 namespace {
@@ -91,6 +92,18 @@ TEST_P(FireDragons, ItsTicksEndWithItsUseAndWithTheBattle) {
     EXPECT_FALSE(TakeRestart()) << "and no end of its own";
     GlobalData::ClearAI();
   }
+}
+
+TEST_P(FireDragons, PutsItsEffectsOnlyOnThoseThatItsTickLeavesAlive) {
+  dragon->SetEffects(GlobalCacheData::GetBasicsEffectData(Weapon(GetParam())->TriggerEffect));
+  ASSERT_EQ(dragon->Effects.size(), 1u);
+  const Enemy frail = SpawnDummy(0, 2, 10);
+  const Enemy sturdy = SpawnDummy(0, 6);
+  const auto breath = FireAt(frail->Position());
+  EXPECT_FALSE(IsLive(frail));
+  EXPECT_THAT(frail->Object().GetAll<IEffectInit>(), IsEmpty());
+  EXPECT_EQ(sturdy->Object().GetAll<IEffectInit>().size(), 1u);
+  SecondsUntilBack(breath);
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, FireDragons, testing::Values(802, 1041));

@@ -35,10 +35,10 @@ class StatusEffects : public BattleTest {
 
   static size_t EffectsOn(const Enemy& enemy) { return enemy->Object().GetAll<IEffectInit>().size(); }
 
+  /// Those out of their pool, shown or hidden: a returned one is parked under the pool.
   static int Visuals() {
     return std::ranges::count_if(SceneObject::Roots(), [](const auto& root) {
-      const auto picture = root->FindChild("Picture");
-      return root->IsActive() && picture && root->ChildCount() == 1;
+      return root->FindChild("Picture") && root->ChildCount() == 1;
     });
   }
 
@@ -108,6 +108,11 @@ TEST_F(StatusEffects, ARaiseOfTheWeaponIsTakenBackOnceAlsoWhenTheEnemyDies) {
     Hit(second, 500);
     RunSeconds(2);
     EXPECT_EQ(weapon->DamageValue, 30) << script;
+    weapon->Effects.clear();
+    Carry({.Duration = 1, .TakeDamageBonus = 5, .ScriptName = script});
+    Victim();
+    EXPECT_EQ(weapon->DamageValue, 31) << "1.5 is truncated";
+    RunSeconds(1.1f);
   }
 }
 
@@ -121,12 +126,9 @@ TEST_F(StatusEffects, AHitBreaksAStunWhichCanComeAgain) {
   EXPECT_FALSE(Afflict(enemy)->Move);
 }
 
-TEST_F(StatusEffects, MucusHoldsAndExposesButSendsNobodyThroughTheWall) {
+TEST_F(StatusEffects, MucusHoldsAndExposes) {
   weapon->DamageValue = 55;
   Carry({.Duration = 1, .TakeDamageBonus = 20, .ScriptName = "MucusEffect"});
-  const Enemy atWall = Spawn(kMeleeEnemy, 3, -4);
-  RunUntil([&] { return !atWall->Move; });
-  Afflict(atWall);
   const Enemy enemy = Victim();
   Hit(enemy, 1);
   EXPECT_FALSE(enemy->Move);
@@ -134,7 +136,26 @@ TEST_F(StatusEffects, MucusHoldsAndExposesButSendsNobodyThroughTheWall) {
   Hit(enemy, 1);
   EXPECT_EQ(DamageTo(enemy), 2 + 11);
   EXPECT_TRUE(enemy->Move);
-  EXPECT_FALSE(atWall->Move);
+}
+
+TEST_F(StatusEffects, NeitherAHitNorTheEndOfAHoldSendsAnEnemyAtTheWallThroughIt) {
+  for (const char* script : {"Vertigo", "MucusEffect"}) {
+    SCOPED_TRACE(script);
+    weapon->Effects.clear();
+    Carry({.Duration = 1, .ScriptName = script});
+    const Enemy atWall = Spawn(kMeleeEnemy, 3, -4);
+    RunUntil([&] { return !atWall->Move; });
+    const float wallZ = atWall->Position().z;
+    Afflict(atWall);
+    Hit(atWall, 1);
+    EXPECT_FALSE(atWall->Move) << "a hit under the stun's record";
+    RunSeconds(1.1f);
+    EXPECT_FALSE(atWall->Move) << "the end of the hold";
+    Hit(atWall, 1);
+    RunSeconds(1);
+    EXPECT_FALSE(atWall->Move);
+    EXPECT_EQ(atWall->Position().z, wallZ);
+  }
 }
 
 TEST_F(StatusEffects, TardinessSlowsAndSlowStrikesAtItsEnd) {

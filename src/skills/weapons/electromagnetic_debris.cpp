@@ -19,14 +19,15 @@ class ElectromagneticDebris final : public WeaponEntity {
 REGISTER_CLASS(ElectromagneticDebris);
 
 /// Small black holes: they stand where they are put for `SustainedTime` and strike every enemy at every entry, the
-/// dying too, with the flat critical bonus and the chain skill on kill. No knock-back, no status effects, no first-hit
-/// callbacks.
+/// dying too, with the flat critical bonus and the chain skill on kill, sounding at each strike. No knock-back, no
+/// status effects, no first-hit callbacks.
 class SmallBlackHoles final : public WeaponEntity {
  public:
   SmallBlackHoles()
       : WeaponEntity({.contacts = Contacts::EveryEntry,
                       .hitsDead = true,
                       .critical = CriticalForm::Flat,
+                      .playsOwnSound = true,
                       .knockBack = When::Never,
                       .followUps = FollowUps::Never,
                       .limitsPenetration = false}) {}
