@@ -113,6 +113,42 @@ TEST_F(Carrier, TheFrameInWhichItEndsCanStillFireALastShell) {
   EXPECT_NEAR(glm::length(seen.back()->Object().Get<RigidBody>()->Velocity()), 20, 0.01f) << "and it flies";
 }
 
+TEST_F(Carrier, EndsAtTheScreensEdgeBeforeItsTimeAndLetsTheWeaponChargeAgain) {
+  carrier->startAttack = true;
+  carrier->SustainedTime = 30;
+  carrier->FlightSpeed = 110;  // 20 a second
+  const auto use = Launch();
+  // From 15 behind the firing point until its bow, 1.8 ahead of it, meets the far edge at 19.5.
+  EXPECT_NEAR(SecondsUntilBack(use), (19.5f - 1.8f - (launcher.z - 15)) / 20, 0.05f);
+  EXPECT_FALSE(carrier->startAttack);
+}
+
+TEST_F(Carrier, ShellsLastJustOverTwoSecondsAndBulletsJustOverFive) {
+  // In frames of half a second, an end at an age of exactly 2 or 5 would come a frame sooner.
+  Time::SetScale(30);
+  carrier->SustainedTime = 30;
+  carrier->CallNum = 1;
+  SpawnDummy(launcher.x - 2, launcher.z + 4);
+  Launch();
+  struct Shot {
+    std::string_view script;
+    float seconds;
+  };
+  for (const Shot& each : {Shot{"AircraftCarrierGunAttack", 2.5f}, Shot{"AircraftBulletsAttack", 5.5f}}) {
+    SCOPED_TRACE(each.script);
+    // One fired from now on.
+    const auto before = Out(each.script);
+    Ref<PoolUse> shot;
+    RunUntil([&] {
+      for (const auto& out : Out(each.script)) {
+        if (std::ranges::find(before, out) == before.end()) shot = out->Get<PoolUse>();
+      }
+      return static_cast<bool>(shot);
+    });
+    EXPECT_FLOAT_EQ(SecondsUntilBack(shot) * 30, each.seconds);
+  }
+}
+
 TEST_F(Carrier, ShellsPierceWithTheFlatCriticalAndBulletsDealCallDamageOnly) {
   FixDice(kAlwaysCritical);
   carrier->SustainedTime = 4;
@@ -206,6 +242,22 @@ TEST_F(Carrier, LeavingFromThePausePageParksTheEscortAtOnce) {
   carrier->CallNum = 2;
   Launch();
   EXPECT_THAT(Aircraft(), SizeIs(2)) << "and the next launch has its escort again";
+}
+
+TEST_F(Carrier, TheTeardownParksTheEscortAndEveryShotInFlightAndNothingStrikesAfterIt) {
+  carrier->CallNum = 2;
+  SpawnDummy(launcher.x - 2, launcher.z + 30);
+  Launch();
+  RunSeconds(1.6f);
+  for (const std::string_view part : {"SmallAircraft", "AircraftCarrierGunAttack", "AircraftBulletsAttack"})
+    ASSERT_THAT(Out(part), testing::Not(IsEmpty())) << part;
+  EndBattle();
+  EXPECT_THAT(InFlight(), IsEmpty());
+  StartArena();
+  const Enemy enemy = SpawnDummy(launcher.x, launcher.z + 4);
+  RunSeconds(3);
+  EXPECT_EQ(DamageTo(enemy), 0);
+  EXPECT_THAT(InFlight(), IsEmpty());
 }
 
 TEST_F(Carrier, AKillAfterTheShellIsParkedStillFiresTheChainOnceForEachShellThatStruck) {
