@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_time.h"
 #include "engine/render/screenshot.h"
 #include "skills/effects/basics_effect.h"
@@ -212,6 +213,25 @@ TEST_F(StatusEffects, EveryShippedVisualGoesBackAtTheEndAtADeathAndWithTheBattle
   Victim();
   EndBattle();
   EXPECT_EQ(Visuals(), idle);
+}
+
+TEST_F(StatusEffects, EveryShippedVisualSoundsOnceAFrameHoweverManyItAfflicts) {
+  const auto sounding = [] {
+    return std::ranges::count_if(SceneObject::Roots(), [](const auto& root) {
+      const auto source = root->template Get<AudioSource>();
+      return root->IsActive() && root->FindChild("Picture") && source && source->IsPlaying();
+    });
+  };
+  for (const auto& [id, row] : GlobalCacheData::GetAllEffectData()) {
+    weapon->Effects = {GlobalCacheData::GetBasicsEffectData(id)};
+    Victim(), Victim(), Victim();
+    EXPECT_EQ(sounding(), 1) << id;
+    RunFrames(1);
+    Victim();
+    EXPECT_EQ(sounding(), 2) << id;
+    EndBattle();
+    StartArena();
+  }
 }
 
 TEST_F(StatusEffects, DISABLED_Picture) {

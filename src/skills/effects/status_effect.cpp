@@ -2,6 +2,9 @@
 
 #include "battle/pools.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_time.h"
+#include "skills/weapons/blow.h"
 
 void StatusEffect::Init(const EffectPtr& type, const SkillPtr& weapon) {
   basicsEffect = type;
@@ -41,6 +44,16 @@ void StatusEffect::ShowVisual() {
   const Vec3 point{Position().x, traits_.startY.value_or(Position().y), Position().z};
   effectObj_ = EffectUtility::Instance().GetPrefabInID(point, basicsEffect->obj, basicsEffect->ID);
   if (traits_.startTrigger) SetVisualTrigger(traits_.startTrigger);
+  SoundVisual();
+}
+
+void StatusEffect::SoundVisual() const {
+  // One splash can afflict a crowd in a frame; it is heard once.
+  static std::unordered_map<const AudioClip*, long> lastFrames;
+  const auto source = effectObj_->Get<AudioSource>();
+  if (!source || !source->Clip()) return;
+  long& last = lastFrames[source->Clip().get()];
+  if (std::exchange(last, Time::Frame()) != Time::Frame()) PlayOwnSound(*effectObj_);
 }
 
 float StatusEffect::ChangeSpeed() {

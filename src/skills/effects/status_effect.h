@@ -67,6 +67,8 @@ class StatusEffect : public Behaviour, public IEffectInit {
   float Bonus() const { return basicsEffect->TakeDamageBonus / 100.f * basicsSkill->DamageValue; }
   void TakeBackRaise();
   void SetVisualTrigger(const char* name) const;
+  /// The visual's own sound, once a frame however many enemies it appears on.
+  void SoundVisual() const;
 
   Traits traits_;
   Ref<SceneObject> effectObj_;
