@@ -121,6 +121,21 @@ TEST_F(FireDragon, SweepsWithItsReflectionAndReaimsEveryInterval) {
   EXPECT_TRUE(TakeRestart());
 }
 
+TEST_F(FireDragon, ReaimsAtTheEnemyNearestToTheCommanderAlsoInItsLastFrame) {
+  GiveReflection();
+  dragon->isRotate = true;
+  dragon->SustainedTime = 1;
+  dragon->DamageInterval = 1;
+  // The first two are the beam's and the reflection's; then one nearest to the commander, and one to the origin.
+  const std::vector enemies = {SpawnDummy(3, 0), SpawnDummy(-3, 10), SpawnDummy(-6, -3.5f), SpawnDummy(1.5f, 1.5f)};
+  const auto beam = FireAt(enemies[0]->Position());
+  // Without its reflection the beam still sweeps, and only its own re-aim can strike the other two.
+  CallUtility::Instance().RecoveryPool(InFlightOf("FireReflect").at(0)->Object(), true);
+  // Its single re-aim falls due in the frame in which its time is up.
+  EXPECT_NEAR(SecondsUntilBack(beam), 1, 0.02f);
+  EXPECT_THAT(Damages(enemies), ElementsAre(10, 10, 10, 0));
+}
+
 TEST_F(FireDragon, TicksOutlastItsTimerAtSpeedAndItRechargesOnce) {
   dragon->DamageInterval = 1;
   Time::SetScale(1.8f);
