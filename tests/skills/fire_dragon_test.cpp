@@ -1,6 +1,7 @@
 #include "battle/pools.h"
 #include "engine/core/game_time.h"
 #include "framework/prefab_utility.h"
+#include "skills/effects/basics_effect.h"
 #include "support/weapon_test.h"
 
 namespace {
@@ -85,6 +86,26 @@ TEST_F(FireDragon, BeamHasTheMultipleCriticalAndItsReflectionTheFlatOne) {
     EXPECT_TRUE(TakeRestart());
     GlobalData::ClearAI();
   }
+}
+
+TEST_F(FireDragon, OnlyTheBeamKnocksBackAndBothPutEffectsOnTheLiving) {
+  GiveReflection();
+  dragon->SustainedTime = 1;
+  dragon->Repel = 1;
+  // A mark, which changes no number.
+  dragon->SetEffects(GlobalCacheData::GetBasicsEffectData(15));
+  const EffectPtr effect = dragon->Effects.front();
+  // The beam's aim, one that its first tick kills on the way there, and the reflection's.
+  const std::vector enemies = {SpawnDummy(3, 0), SpawnDummy(1.5f, -4.35f, 10), SpawnDummy(-3, 10)};
+  const auto beam = FireAt(enemies[0]->Position());
+  ASSERT_EQ(InFlightOf("FireReflect").size(), 1u);
+  EXPECT_THAT(Damages(enemies), ElementsAre(10, 10, 10));
+  EXPECT_FLOAT_EQ(enemies[0]->Position().z, 0.5f) << "1 / 2 back";
+  EXPECT_FLOAT_EQ(enemies[2]->Position().z, 10);
+  EXPECT_EQ(enemies[0]->basicseffect, effect);
+  EXPECT_EQ(enemies[1]->basicseffect, nullptr);
+  EXPECT_EQ(enemies[2]->basicseffect, effect);
+  SecondsUntilBack(beam);
 }
 
 TEST_F(FireDragon, WithoutTheUpgradeThatReflectsItNeitherReflectsNorSweeps) {
