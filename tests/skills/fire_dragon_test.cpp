@@ -1,6 +1,7 @@
 #include "battle/pools.h"
 #include "engine/core/game_time.h"
 #include "framework/prefab_utility.h"
+#include "skills/effects/basics_effect.h"
 #include "support/weapon_test.h"
 
 namespace {
@@ -87,6 +88,26 @@ TEST_F(FireDragon, BeamHasTheMultipleCriticalAndItsReflectionTheFlatOne) {
   }
 }
 
+TEST_F(FireDragon, OnlyTheBeamKnocksBackAndBothPutEffectsOnTheLiving) {
+  GiveReflection();
+  dragon->SustainedTime = 1;
+  dragon->Repel = 1;
+  // A mark, which changes no number.
+  dragon->SetEffects(GlobalCacheData::GetBasicsEffectData(15));
+  const EffectPtr effect = dragon->Effects.front();
+  // The beam's aim, one that its first tick kills on the way there, and the reflection's.
+  const std::vector enemies = {SpawnDummy(3, 0), SpawnDummy(1.5f, -4.35f, 10), SpawnDummy(-3, 10)};
+  const auto beam = FireAt(enemies[0]->Position());
+  ASSERT_EQ(InFlightOf("FireReflect").size(), 1u);
+  EXPECT_THAT(Damages(enemies), ElementsAre(10, 10, 10));
+  EXPECT_FLOAT_EQ(enemies[0]->Position().z, 0.5f) << "1 / 2 back";
+  EXPECT_FLOAT_EQ(enemies[2]->Position().z, 10);
+  EXPECT_EQ(enemies[0]->basicseffect, effect);
+  EXPECT_EQ(enemies[1]->basicseffect, nullptr);
+  EXPECT_EQ(enemies[2]->basicseffect, effect);
+  SecondsUntilBack(beam);
+}
+
 TEST_F(FireDragon, WithoutTheUpgradeThatReflectsItNeitherReflectsNorSweeps) {
   dragon->ReflectBackCount = 1;
   dragon->isRotate = true;
@@ -119,6 +140,21 @@ TEST_F(FireDragon, SweepsWithItsReflectionAndReaimsEveryInterval) {
   EXPECT_NEAR(SecondsUntilBack(beam), 2, 0.05f);
   EXPECT_FALSE(reflection) << "back with the beam";
   EXPECT_TRUE(TakeRestart());
+}
+
+TEST_F(FireDragon, ReaimsAtTheEnemyNearestToTheCommanderAlsoInItsLastFrame) {
+  GiveReflection();
+  dragon->isRotate = true;
+  dragon->SustainedTime = 1;
+  dragon->DamageInterval = 1;
+  // The first two are the beam's and the reflection's; then one nearest to the commander, and one to the origin.
+  const std::vector enemies = {SpawnDummy(3, 0), SpawnDummy(-3, 10), SpawnDummy(-6, -3.5f), SpawnDummy(1.5f, 1.5f)};
+  const auto beam = FireAt(enemies[0]->Position());
+  // Without its reflection the beam still sweeps, and only its own re-aim can strike the other two.
+  CallUtility::Instance().RecoveryPool(InFlightOf("FireReflect").at(0)->Object(), true);
+  // Its single re-aim falls due in the frame in which its time is up.
+  EXPECT_NEAR(SecondsUntilBack(beam), 1, 0.02f);
+  EXPECT_THAT(Damages(enemies), ElementsAre(10, 10, 10, 0));
 }
 
 TEST_F(FireDragon, TicksOutlastItsTimerAtSpeedAndItRechargesOnce) {

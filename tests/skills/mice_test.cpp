@@ -78,13 +78,18 @@ TEST_F(Mice, BitesEveryThreeTenthsWhateverTheIntervalAndKnocksBackWithEffects) {
 
 TEST_F(Mice, JumpsFromItsKillToTheNearestWithinRangeAndBitesItOnceForItsLastJump) {
   mice->SustainedTime = 6;
+  mice->SkillCondition = 2;
+  mice->SkillEffectID = 1;
+  const auto followUps = CountCalls(mice->HitKillCallBack);
   const Enemy frail = SpawnDummy(0, 0, 10);
   const Enemy near = SpawnDummy(2, 1);
   const Enemy far = SpawnDummy(-4, 0);
   const auto mouse = Fire(*mice, frail->Position());
   SecondsUntilBack(mouse);
+  RunSeconds(1);
   EXPECT_EQ(DamageTo(near), 10);
-  EXPECT_EQ(DamageTo(far), 0);
+  EXPECT_EQ(DamageTo(far), 0) << "its kill fires no chain";
+  EXPECT_EQ(*followUps, 0);
   EXPECT_LT(glm::distance(mouse.LastPosition(), near->Position()), 0.6f);
 }
 
@@ -136,26 +141,30 @@ TEST_F(Mice, ASecondEnemyTouchingABusyMouseIsIgnored) {
 TEST_F(Mice, LeavesAVictimBackInItsPoolAloneAndSearchesOnWithinItsRange) {
   mice->SustainedTime = 6;
   const auto deaths = CountCalls(mice->DeathCallBack);
-  const Enemy victim = SpawnDummy(0, -2);
-  SceneObject& object = victim->Object();
-  const auto mouse = Fire(*mice, victim->Position());
-  RunUntilLatched();
-  AIPoolUtility::Instance().RecoveryPool(object);
-  const Enemy newcomer = SpawnDummy(6, 10);
-  ASSERT_EQ(&newcomer->Object(), &object);
-  const Enemy bystander = SpawnDummy(1.5f, -1);
-  RunFrames(3);
-  EXPECT_LT(glm::distance(mouse->Position(), victim.LastPosition()), 0.8f) << "it stays where its victim was";
-  SecondsUntilBack(mouse);
-  EXPECT_EQ(DamageTo(newcomer), 0);
-  EXPECT_EQ(newcomer->Position().z, 10);
+  // A victim taken from the field costs no jump, so five bites are left for the next; one that died costs the last.
+  for (const auto& [died, bitesLeft] : {std::pair{false, 5}, {true, 1}}) {
+    SCOPED_TRACE(died);
+    const Enemy victim = SpawnDummy(0, -2);
+    SceneObject& object = victim->Object();
+    const auto mouse = Fire(*mice, victim->Position());
+    RunUntilLatched();
+    victim->ai->IsDeath = died;
+    AIPoolUtility::Instance().RecoveryPool(object);
+    const Enemy newcomer = SpawnDummy(6, 10);
+    ASSERT_EQ(&newcomer->Object(), &object);
+    const Enemy bystander = SpawnDummy(1.5f, -1);
+    RunFrames(3);
+    EXPECT_LT(glm::distance(mouse->Position(), victim.LastPosition()), 0.8f) << "it stays where its victim was";
+    SecondsUntilBack(mouse);
+    EXPECT_EQ(DamageTo(newcomer), 0);
+    EXPECT_EQ(newcomer->Position().z, 10);
+    EXPECT_EQ(DamageTo(bystander), bitesLeft * 10);
+    EXPECT_LT(glm::distance(mouse.LastPosition(), bystander->Position()), 0.6f);
+    GlobalData::ClearAI();
+  }
   EXPECT_EQ(*deaths, 0);
-  EXPECT_EQ(DamageTo(bystander), 5 * 10)
-      << "a victim gone from the field costs no jump, so the other five bites are left";
-  EXPECT_LT(glm::distance(mouse.LastPosition(), bystander->Position()), 0.6f);
 
   // With nothing left in range, it goes at its next step.
-  GlobalData::ClearAI();
   const Enemy lone = SpawnDummy(0, -2);
   const auto again = Fire(*mice, lone->Position());
   RunUntilLatched();

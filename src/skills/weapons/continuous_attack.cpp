@@ -62,8 +62,14 @@ class ContinuousAttack final : public FireBeam {
     if (Sweeps()) isStartRotate = true;
   }
 
+  /// The sweep comes first, so a re-aim that falls due in its last frame still strikes.
   void Step() override {
-    if (!Use() || !Sweeps() || !isStartRotate) return;
+    if (!Use()) return;
+    if (Sweeps() && isStartRotate) Sweep();
+    if (Age() >= static_cast<float>(basicsSkill->SustainedTime)) End();
+  }
+
+  void Sweep() {
     if (!std::exchange(isSetParent, true) && reflectContinu) reflectContinu->Object().SetParent(Object());
     const float a = PingPong(static_cast<float>(Time::Now()) * rotateSpeed, 2 * kSwing) - kSwing;
     Object().SetRotation(FromEuler({90, 0, a}));
@@ -74,10 +80,8 @@ class ContinuousAttack final : public FireBeam {
     }
   }
 
-  float LifeSeconds() const override { return static_cast<float>(basicsSkill->SustainedTime); }
-
   /// Its reflection goes back too, while it is still this beam's.
-  void OnLifeEnd() override {
+  void End() {
     if (reflectContinu) CallUtility::Instance().RecoveryPool(reflectContinu->Object(), true);
     reflectContinu = nullptr;
     RecycleAndRecharge();
@@ -108,6 +112,7 @@ class FireReflect final : public FireBeam {
     Log::Info("生成的火龙反射伤害的怪物:{}", blow.damage);
   }
 
+  /// Its clock runs only while it sweeps.
   void Step() override {
     if (!Use() || !Sweeps()) return;
     _time += Time::Delta();
@@ -115,15 +120,14 @@ class FireReflect final : public FireBeam {
       _time = 0;
       AgainAttack(FindAI(), 1);
     }
+    _endTime += Time::Delta();
+    if (_endTime >= static_cast<float>(basicsSkill->SustainedTime)) Park();
   }
 
-  float LifeSeconds() const override {
-    return Sweeps() ? static_cast<float>(basicsSkill->SustainedTime) : kNoLifeLimit;
-  }
-  void OnLifeEnd() override { Park(); }
   void OnTicksDone() override { Park(); }
   void Park() override { CallUtility::Instance().RecoveryPool(Object(), true); }
 
   float _time = 0;
+  float _endTime = 0;
 };
 REGISTER_CLASS(FireReflect);

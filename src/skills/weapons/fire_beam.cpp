@@ -18,7 +18,7 @@ constexpr const char* kThickSprite = "AnimatorTest/Skill/3/Skills_jiguang_001";
 constexpr float kAimAbove = 0.1f;
 constexpr int kAfterLastTickMs = 200;
 
-/// The whole part of the text, as the constants table writes numbers; 0 when it has none.
+/// The number that the text starts with; 0 when it has none.
 float ParseFloat(const std::string& text) {
   try {
     return std::stof(text);
@@ -51,8 +51,9 @@ void FireBeam::AgainAttack(Vec3 point, int num) {
 }
 
 Vec3 FireBeam::FindAI() const {
-  if (const Enemy enemy = GlobalData::GetAiNearly({}, detections, false, 0)) return enemy->Position();
-  return GlobalData::Player ? GlobalData::Player->Position() : Vec3();
+  const Vec3 commander = GlobalData::Player ? GlobalData::Player->Position() : Vec3();
+  if (const Enemy enemy = GlobalData::GetAiNearly(commander, detections, false, 0)) return enemy->Position();
+  return commander;
 }
 
 void FireBeam::OnLaunch() {
@@ -97,7 +98,6 @@ Task<> FireBeam::AttackAi(int num, bool init) {
   const Vec3 origin = Position();
   const Place use = Use();
   LogTicks(num, init);
-  const int intervalMs = TruncateToInt(basicsSkill->DamageInterval * 1000);
   for (int tick = 0; tick < num; ++tick) {
     if (form_.endsWithUse && !use) co_return;
     hits1 = Cast(origin, v);
@@ -105,7 +105,7 @@ Task<> FireBeam::AttackAi(int num, bool init) {
     ProcessHits(Cast(localLeft, v1));
     ProcessHits(Cast(localRught, v2));
     if (tick == 0 && init && use) HitCallBack(hits1);
-    co_await GlobalData::WaitTime(intervalMs);
+    co_await GlobalData::WaitTime(TruncateToInt(basicsSkill->DamageInterval * 1000));
     co_await GlobalData::WaitWhilePaused();
     ais.clear();
   }

@@ -1,5 +1,6 @@
 #include "skills/weapons/weapon_kinds.h"
 
+#include "battle/ai.h"
 #include "battle/targeting.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -109,6 +110,8 @@ BitingEntity::BitingEntity(const BiteRules& rules)
                     .hitCallbacks = rules.hitCallbacks,
                     .critical = rules.latchCritical,
                     .chainsOnKill = false,
+                    .knockBack = When::Never,
+                    .followUps = FollowUps::Never,
                     .limitsPenetration = false}),
       biteRules_(rules) {}
 
@@ -124,12 +127,14 @@ Routine BitingEntity::Land(Blow blow) {
   const float interval = basicsSkill->DamageInterval;
   const int bites = interval > 0 ? TruncateToInt(basicsSkill->SustainedTime / interval) : 0;
   OnLatch(bites);
+  // Its record tells whether a victim that is back in its pool died, which costs a jump, or was only taken away.
+  std::shared_ptr<AI> victim = currentAi->ai;
   for (int bite = 0, jumps = 0; bite < bites && BitesAfter(jumps); ++bite) {
     if (!IsLive(currentAi)) {
-      // A victim that is already back in its pool costs no jump.
-      if (currentAi) ++jumps;
+      if (victim->IsDeath) ++jumps;
       blow.enemy = currentAi = NextVictim();
       if (!currentAi) co_return Recycle();
+      victim = currentAi->ai;
       OnJump();
       co_await Tween::Move(Object(), currentAi->Position(), kChaseSeconds);
     }
