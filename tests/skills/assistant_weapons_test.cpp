@@ -6,6 +6,8 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::FloatNear;
+using testing::Pointwise;
 
 constexpr int kMissile = 221;
 constexpr int kEagle = 231;
@@ -26,12 +28,20 @@ class AssistantWeapons : public WeaponTest {
     return weapon;
   }
 
-  /// The damage of each frame in which the enemy took any, until the use has ended.
-  std::vector<int> BlowsUntilBack(const Ref<PoolUse>& use, const Enemy& enemy) {
+  /// The damage of each frame in which the enemy took any, until the use has ended; and, if asked, when each came, in
+  /// seconds from the first.
+  std::vector<int> BlowsUntilBack(const Ref<PoolUse>& use, const Enemy& enemy, std::vector<float>* times = nullptr) {
     std::vector<int> blows;
     int total = 0;
+    int frame = 0;
+    int firstFrame = -1;
     RunUntil([&] {
-      if (DamageTo(enemy) > total) blows.push_back(DamageTo(enemy) - std::exchange(total, DamageTo(enemy)));
+      if (DamageTo(enemy) > total) {
+        blows.push_back(DamageTo(enemy) - std::exchange(total, DamageTo(enemy)));
+        if (firstFrame < 0) firstFrame = frame;
+        if (times) times->push_back((frame - firstFrame) / 60.f);
+      }
+      ++frame;
       return !use;
     });
     return blows;
@@ -189,7 +199,9 @@ TEST_F(AssistantWeapons, TheBiteBallKeepsEveryCriticalRaiseAndLetsGoAfterThreeSe
   weapon->SustainedTime = 2;
   FixDice(kAlwaysCritical);
   const Enemy first = SpawnDummy(0, 0);
-  EXPECT_THAT(BlowsUntilBack(Fire(*weapon, first->Position()), first), ElementsAre(20, 25, 30, 35));
+  std::vector<float> times;
+  EXPECT_THAT(BlowsUntilBack(Fire(*weapon, first->Position()), first, &times), ElementsAre(20, 25, 30, 35));
+  EXPECT_THAT(times, Pointwise(FloatNear(0.02f), {0.f, 0.3f, 0.6f, 0.9f}));
 
   weapon->SustainedTime = 60;
   const Enemy second = SpawnDummy(4, -2);
@@ -222,7 +234,9 @@ TEST_F(AssistantWeapons, AMineArmsAfterHalfASecondEvenAfterExpiringUnused) {
   const std::vector crowd = {SpawnDummy(0, 2), SpawnDummy(1.9f, 2), SpawnDummy(-2.1f, 2)};
   const auto mine = Fire(*weapon, crowd[0]->Position());
   EXPECT_NEAR(SecondsUntil([&] { return DamageTo(crowd[0]) > 0; }), 0.5f, 0.06f);
-  EXPECT_THAT(BlowsUntilBack(mine, crowd[0]), ElementsAre(12, 10, 10, 10, 10));
+  std::vector<float> times;
+  EXPECT_THAT(BlowsUntilBack(mine, crowd[0], &times), ElementsAre(12, 10, 10, 10, 10));
+  EXPECT_THAT(times, Pointwise(FloatNear(0.02f), {0.f, 0.3f, 0.45f, 0.6f, 0.75f}));
   EXPECT_THAT(Damages(crowd), ElementsAre(52, 12, 0));
 }
 

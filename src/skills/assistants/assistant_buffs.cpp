@@ -58,6 +58,8 @@ struct Rule {
   Condition when = nullptr;
   const char* logLine = nullptr;
   Log::Level logLevel = Log::Level::Info;
+  /// Otherwise before it.
+  bool logsAfterChange = false;
 };
 
 // clang-format off
@@ -68,7 +70,7 @@ constexpr Rule kRules[] = {
   {"AssistantVision", Whose::Everyone, Raise<&Skill::CriticalHitDamage>},
   {"AssistantFurious", Whose::Own, Raise<&Skill::CriticalHitDamage>},
   {"AssistantElectromagnetic", Whose::Everyone, Raise<&Skill::CriticalHitChance>, IsElectric},
-  {"AssistantEncour", Whose::Commander, Raise<&Skill::CriticalHitChance>, IsForCommander, "鼓舞激励"},
+  {"AssistantEncour", Whose::Commander, Raise<&Skill::CriticalHitChance>, IsForCommander, "鼓舞激励", Log::Level::Info, true},
   {"AssistantSpiritual", Whose::Commander, Raise<&Skill::CriticalHitChance>},
   {"AssistantPassTarget", Whose::Own, Raise<&Skill::CriticalHitChance>, nullptr, "激情瞄准-自身所有技能的暴击+10%:", Log::Level::Error},
   {"AssistantPushing", Whose::Others, Raise<&Skill::RangeInjury>},
@@ -104,10 +106,15 @@ class NumberBuff final : public AssistantSkill {
 
  private:
   void SetObjectData() override {
-    if (rule_.logLine) Log::Write(rule_.logLevel, rule_.logLine, {});
+    if (!rule_.logsAfterChange) WriteLogLine();
     for (const SkillPtr& weapon : WeaponsOf(rule_.whose, *player)) {
       if (!rule_.when || rule_.when(*weapon, *basicsSkill)) rule_.change(*weapon, *basicsSkill);
     }
+    if (rule_.logsAfterChange) WriteLogLine();
+  }
+
+  void WriteLogLine() const {
+    if (rule_.logLine) Log::Write(rule_.logLevel, rule_.logLine, {});
   }
 
   Rule rule_;
