@@ -51,6 +51,7 @@ TEST_F(ScriptTest, FailureNamesTheLineAndTheReason) {
       {"\njump", "line 2: jump: there is no such command"},
       {"wait", "an argument is missing"},
       {"wait 1 2", "too much"},
+      {"play 1 all", "only \"any\" may follow"},
       {"tap Row", "could be Test/Row[1] or Test/Row[2]"},
       {"tap ow", "nothing visible"},
       {"tap Dead", "dead or covered"},

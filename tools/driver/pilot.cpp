@@ -56,27 +56,28 @@ void StartEndless(Hands& hands) {
   hands.TapWhenReady("Endless");
 }
 
-/// The first card of the kind that it wants, or else the first.
-void PickCard(Hands& hands) {
-  const bool wantsWeapon = GlobalData::PlayerData->BaseSkills.size() < kWantedWeapons;
+/// The first card of the kind that it wants, or else the first; with dice, any.
+void PickCard(Hands& hands, std::mt19937* dice) {
   const auto cards = Screen::FindAll("Cards/Card");
+  if (dice) return hands.Tap(*cards[(*dice)() % cards.size()]);
+  const bool wantsWeapon = GlobalData::PlayerData->BaseSkills.size() < kWantedWeapons;
   const auto wanted =
       std::ranges::find(cards, wantsWeapon, [](const auto& card) { return card->RequireChild("New").IsActive(); });
   hands.Tap(wanted == cards.end() ? *cards.front() : **wanted);
 }
 
 /// Answers the offer or the wheel that has stopped the battle, if it comes to show any cards.
-void AnswerScreen(Hands& hands, const PageGroup& cards) {
+void AnswerScreen(Hands& hands, const PageGroup& cards, std::mt19937* dice) {
   hands.WaitUntil("cards are shown",
                   [&] { return cards.interactable || !BattleScreens::IsOpen() || !GlobalData::GameStatus; });
   if (!cards.interactable) return;
   hands.Wait(kSettleSeconds);
-  if (GlobalData::isInThereSkill) return PickCard(hands);
+  if (GlobalData::isInThereSkill) return PickCard(hands, dice);
   if (GlobalData::GameStatus) hands.TapAt(kScreenSize / 2.f);
 }
 
 /// Searching the screen is slow, so between decisions it only watches flags.
-void Fight(Hands& hands) {
+void Fight(Hands& hands, std::mt19937* dice) {
   const PageGroup& cards = *SceneObject::FindComponent<LvUpUI>()->backpage;
   const SceneObject& ultimate = SceneObject::FindComponent<BattleUI>()->masterStroke->Object();
   const auto isUltimateDue = [&] {
@@ -86,7 +87,7 @@ void Fight(Hands& hands) {
   while (GlobalData::GameStatus) {
     hands.WaitUntil(
         "the battle ends", [&] { return BattleScreens::IsOpen() || isUltimateDue(); }, kBattlePatience);
-    BattleScreens::IsOpen() ? AnswerScreen(hands, cards) : hands.Tap(ultimate);
+    BattleScreens::IsOpen() ? AnswerScreen(hands, cards, dice) : hands.Tap(ultimate);
   }
 }
 
@@ -110,10 +111,10 @@ void Enter(Hands& hands) {
   hands.WaitUntil("the game has been entered", IsEntered);
 }
 
-Outcome Play(Hands& hands, int stage) {
+Outcome Play(Hands& hands, int stage, std::mt19937* dice) {
   stage == WavePick::kEndlessStage ? StartEndless(hands) : StartStage(hands, stage);
   hands.WaitUntil("the battle starts", [] { return GlobalData::GameStatus; });
-  Fight(hands);
+  Fight(hands, dice);
   const bool isWin = !GlobalData::PlayerData->isDeath;
   const Outcome outcome{stage, isWin ? "win" : "loss", TruncateToInt(GlobalData::GlobalTime), Wall::Instance().HP};
   LeaveEndScreen(hands, isWin);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <random>
 #include <string>
 
 #include "driver/hands.h"
@@ -22,9 +23,9 @@ struct Outcome {
   FIELDS(stage, result, seconds, wall)
 };
 
-/// Taps from level select through one battle, and back. It takes new weapons first and then upgrades, keeps the
-/// ultimate for a crowd, and watches no video.
-Outcome Play(Hands& hands, int stage);
+/// Taps from level select through one battle, and back. It takes new weapons first and then upgrades, or with `dice`
+/// any card at random; keeps the ultimate for a crowd, and watches no video.
+Outcome Play(Hands& hands, int stage, std::mt19937* dice = nullptr);
 
 struct State {
   /// Such as "LevelState", or "Title" before the game has been entered.

@@ -30,6 +30,7 @@ class Script::Words {
     return word == "endless" ? WavePick::kEndlessStage : ParseInt(word);
   }
   Vec2 Point() { return {Number(), Number()}; }
+  bool IsEmpty() const { return rest_.empty(); }
   void ExpectEnd() const {
     if (!rest_.empty()) throw Error("\"{}\" is too much", rest_);
   }
@@ -105,7 +106,7 @@ void Script::RunLine(std::string_view line) {
       {"until", [&] { hands_.WaitFor(words.Rest()); }},
       {"expect", [&] { Expect(words); }},
       {"enter", [&] { Pilot::Enter(hands_); }},
-      {"play", [&] { Answer(Pilot::Play(hands_, words.Stage())); }},
+      {"play", [&] { Play(words); }},
       {"monkey", [&] { monkey_.Play(words.Number()); }},
       {"tree", [&] { Answer(Tree()); }},
       {"state", [&] { Answer(Pilot::ReadState()); }},
@@ -121,6 +122,13 @@ void Script::RunLine(std::string_view line) {
 void Script::Expect(Words& words) {
   const std::string actual = Screen::TextOf(Screen::Require(words.Word()));
   if (actual != words.Rest()) throw Error("the text is \"{}\"", actual);
+}
+
+void Script::Play(Words& words) {
+  const int stage = words.Stage();
+  const bool isAnyCard = !words.IsEmpty();
+  if (isAnyCard && words.Word() != "any") throw Error("after the stage only \"any\" may follow");
+  Answer(Pilot::Play(hands_, stage, isAnyCard ? &pickDice_ : nullptr));
 }
 
 void Script::Drag(Words& words) {
