@@ -2,9 +2,11 @@
 
 Each game starts on a fresh save, plays its battles one stage after another (the next stage once one is won), and
 counts the objects at level select after each. The driver itself stops a battle that makes no decision for an hour of
-game time. Usage: battles.py DRIVER [GAMES] [BATTLES] [FIRST_SEED]
+game time. Since nothing is bought in the lobby, the saved weapon and upgrade records must still be the shipped ones
+at the end: what a battle raises lasts only for that battle. Usage: battles.py DRIVER [GAMES] [BATTLES] [FIRST_SEED]
 """
 
+import json
 import sys
 import tempfile
 import time
@@ -19,22 +21,35 @@ OBJECT_SLACK = 200
 STAMINA_PER_BATTLE = 3
 
 
+LOBBY_RECORDS = ("Skill.json", "AdvancedSkill.json")
+
+
+def assert_records_as_shipped(driver, data, seed):
+    for name in LOBBY_RECORDS:
+        shipped = json.loads((Path(driver).parent / "assets" / name).read_text())
+        saved = json.loads((Path(data) / name).read_text())
+        assert saved == shipped, f"seed {seed}: a battle has changed the saved {name}"
+
+
 def play_game(driver, seed, battles):
-    """Yields the outcomes, and the objects at level select after the first battle and after the last."""
-    with tempfile.TemporaryDirectory() as data, Game(driver, data, "--seed", seed) as game:
-        game.do("enter")
-        stage, outcomes, objects = 1, [], []
-        for _ in range(battles):
-            outcome = game.do(f"play {stage} any")
-            state = game.do("state")
-            assert state.faults == 0, f"seed {seed}: a fault in stage {stage}"
-            assert min(state.coins, state.diamonds, state.stamina) >= 0, f"seed {seed}: {state}"
-            outcomes.append(outcome)
-            objects.append(state.objects)
-            if outcome.result == "win":
-                stage += 1
-            if state.stamina < STAMINA_PER_BATTLE:
-                break
+    """Yields the outcomes, and the objects at level select after each battle."""
+    outcomes, objects = [], []
+    with tempfile.TemporaryDirectory() as data:
+        with Game(driver, data, "--seed", seed) as game:
+            game.do("enter")
+            stage = 1
+            for _ in range(battles):
+                outcome = game.do(f"play {stage} any")
+                state = game.do("state")
+                assert state.faults == 0, f"seed {seed}: a fault in stage {stage}"
+                assert min(state.coins, state.diamonds, state.stamina) >= 0, f"seed {seed}: {state}"
+                outcomes.append(outcome)
+                objects.append(state.objects)
+                if outcome.result == "win":
+                    stage += 1
+                if state.stamina < STAMINA_PER_BATTLE:
+                    break
+        assert_records_as_shipped(driver, data, seed)
     return outcomes, objects
 
 
