@@ -3,6 +3,7 @@
 #include "battle/ai_create_manager.h"
 #include "battle/pools.h"
 #include "config/table_readers.h"
+#include "engine/core/game_time.h"
 #include "engine/core/random.h"
 #include "framework/events/state_events.h"
 
@@ -31,6 +32,9 @@ void BattleTest::StartArena(const std::vector<int>& assistants) {
   StartWaves({}, assistants);
   GlobalData::AiCreate->OpenCreat = true;
   Disarm();
+  // Frames and physics steps line up every tenth of a second. An arena starts at one phase of that cycle, so that the
+  // timings that weapon tests measure do not depend on how many frames went before.
+  RunUntil([] { return Time::Frame() % 6 == 2; });
 }
 
 void BattleTest::EndBattle() {

@@ -26,6 +26,9 @@ void TitleTest::PressStart() {
 
 void TitleTest::FinishEntry() {
   RunUntil([] { return !SceneObject::Find("LoginCanvas") || Application::IsQuitRequested(); });
+  // The sign-in week shows itself at every start.
+  RunFrames();
+  if (IsShown("SignIn/Panel/Close")) Tap("SignIn/Panel/Close");
 }
 
 void TitleTest::Enter() {

@@ -21,6 +21,7 @@ bool IsShown(std::string_view path) { return !Screen::FindAll(path).empty(); }
 bool IsEntered() { return SceneObject::Find("Canvas") && !SceneObject::Find("LoginCanvas"); }
 
 constexpr std::string_view kStageButton = "Stages/levels(Clone)";
+constexpr std::string_view kSignInClose = "SignIn/Panel/Close";
 constexpr size_t kWantedWeapons = 4;
 constexpr size_t kCrowd = 10;
 /// Seconds for which a battle may go on without a decision, and for which cards and pages move.
@@ -109,6 +110,9 @@ void Enter(Hands& hands) {
   hands.TapAt(kScreenSize / 2.f);
   hands.TapWhenReady("StartButton");
   hands.WaitUntil("the game has been entered", IsEntered);
+  // The sign-in week shows itself at every start.
+  hands.Wait(kSettleSeconds);
+  if (const auto close = Screen::FindTappable(kSignInClose)) hands.Tap(*close);
 }
 
 Outcome Play(Hands& hands, int stage, std::mt19937* dice) {
