@@ -1,5 +1,6 @@
 #include "config/game_currency.h"
 #include "config/grants.h"
+#include "config/progress_cells.h"
 #include "config/wallet_row.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/preferences.h"
@@ -189,6 +190,76 @@ TEST_F(LevelSelectTest, TwoRebuildsInOneFrameLeaveOneSetAndTheMarkerOnTheSelecte
   RunSeconds(1.2f);
   ASSERT_TRUE(IsShown("Marker"));
   EXPECT_EQ(Screen::Require("Marker").Position(), Screen::Require("Stages/levels(Clone)[1]").Position());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelSelectTest, ASweepPaysItsStaminaOnceAndGrantsTheDropWithItsChip) {
+  WinUpTo(1);
+  Tap("Stages/levels(Clone)[1]");
+  const int coins = Wallet().Coin, stamina = Wallet().Ap;
+  const size_t chips = ExcelUtility::GetPlayGemstoneInExcel().size();
+  Tap("Sweep");
+  Tap("Rewards/Panel/Body/Confirm");
+  Tap("Sweep");  // Within the lock: nothing.
+  RunSeconds(1);
+  EXPECT_EQ(Wallet().Ap, stamina - 3);
+  EXPECT_EQ(Wallet().Coin, coins + 120);
+  EXPECT_EQ(ExcelUtility::GetPlayGemstoneInExcel().size(), chips + 1) << "the chip reaches the inventory";
+
+  // An exact balance pays; nothing left opens the shop and pays nothing.
+  Await(Wallet().SetStamina(3));
+  RunSeconds(3);
+  Tap("Sweep");
+  Tap("Rewards/Panel/Body/Confirm");
+  EXPECT_EQ(Wallet().Ap, 0);
+  RunSeconds(3);
+  const int before = Wallet().Coin;
+  Tap("Sweep");
+  RunSeconds(0.5f);
+  EXPECT_TRUE(IsShown("BuyAP"));
+  EXPECT_EQ(Wallet().Coin, before);
+}
+
+TEST_F(LevelSelectTest, StarTiersAreClaimedOnceAlsoAfterARestart) {
+  WinUpTo(1);
+  Tap("Stages/levels(Clone)[1]");
+  const int coins = Wallet().Coin, diamonds = Wallet().Diamond;
+  Tap("Award");
+  Tap("StarRewards/Panel/Body/Receive");
+  EXPECT_EQ(Wallet().Coin, coins + 30 + 60 + 90);
+  EXPECT_EQ(Wallet().Diamond, diamonds + 10 + 20 + 30);
+  Tap("Rewards/Panel/Body/Confirm");
+  Tap("Award");
+  EXPECT_TRUE(IsShown("Tier1/Stamp") && IsShown("Tier2/Stamp") && IsShown("Tier3/Stamp"));
+  Tap("StarRewards/Panel/Body/Receive");
+  EXPECT_EQ(Wallet().Coin, coins + 180);
+
+  RestartAndEnter();
+  Tap("Stages/levels(Clone)[1]");
+  Tap("Award");
+  Tap("StarRewards/Panel/Body/Receive");
+  EXPECT_EQ(Wallet().Coin, coins + 180);
+}
+
+TEST_F(LobbyScreensTest, TheEndlessRunPaysFiveStaminaOnceBeforeItStarts) {
+  Tap("ExploreTab");
+  Await(Wallet().SetStamina(4));
+  RunFrames();
+  Tap("Endless");
+  RunSeconds(1.5f);
+  EXPECT_EQ(Wallet().Ap, 4);
+  EXPECT_EQ(StateName(), "ExploreState");
+  Tap("BuyAP/Panel/Close");
+
+  Await(Wallet().SetStamina(30));
+  RunFrames();
+  Tap("Endless");
+  RunSeconds(1);
+  EXPECT_EQ(Wallet().Ap, 25);
+  EXPECT_EQ(StateName(), "BattleState");
 }
 
 }  // namespace
