@@ -173,7 +173,11 @@ void TreasureChestUI::DrawTen(Tier tier) {
 void TreasureChestUI::LottyCallback(const LottyEvent& event) {
   Log::Info("看广告回调:{}   this_OneNum:{}", event.this_type, event.this_OneNum);
   const Tier tier = Tier{event.this_OneNum} == Tier::Normal ? Tier::Normal : Tier::Premium;
-  if (event.this_type == 0) OfferOf(tier).one->SetInteractable(true);
+  if (event.this_type == 0) {
+    // Closed early: the free draw is still there.
+    OfferOf(tier).one->SetInteractable(true);
+    enableInit(tier, HasFreeDraw(Type{type}, tier));
+  }
   if (event.this_type == type) DrawCards(tier, 1, false);
 }
 

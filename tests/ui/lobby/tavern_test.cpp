@@ -1,0 +1,76 @@
+// Chest draws through the tavern, paid and free.
+
+#include "config/game_currency.h"
+#include "config/progress_cells.h"
+#include "engine/core/game_time.h"
+#include "engine/storage/preferences.h"
+#include "support/game_test.h"
+#include "support/save_tools.h"
+
+namespace {
+
+constexpr float kLongerThanTheClip = 6;
+constexpr int kNormalPrice = 50;
+constexpr int kTenPrice = 450;
+
+class TavernTest : public GameTest {
+ protected:
+  static GameCurrency& Wallet() { return GameCurrency::Live(); }
+  static size_t Chips() { return ExcelUtility::GetPlayGemstoneInExcel().size(); }
+
+  void OpenChipChest() {
+    Tap("TavernTab");
+    Tap("ChipEntry");
+  }
+  /// Waits until the reveal may be closed, and closes it.
+  void EndReveal() {
+    RunSeconds(3);
+    if (IsShown("Reveal")) Tap("Reveal");
+  }
+};
+
+TEST_F(TavernTest, APaidDrawPaysOnceAndItsChipsReachTheInventory) {
+  Preferences::SetInt(GameCurrency::DailyKey("EquipmentOrdinaryCout"), -1);
+  Await(Wallet().SetPlayerData(0, kNormalPrice + kTenPrice, 30));
+  OpenChipChest();
+  const size_t chips = Chips();
+  Tap("ChipChest/Panel/Body/Normal/One");
+  EXPECT_FALSE(Screen::FindTappable("ChipChest/Panel/Body/Normal/One")) << "a second draw waits for the first";
+  EndReveal();
+  EXPECT_EQ(Wallet().Diamond, kTenPrice);
+  Tap("ChipChest/Panel/Body/Normal/Ten");
+  EndReveal();
+  EXPECT_EQ(Wallet().Diamond, 0);
+  RunSeconds(1);
+  EXPECT_EQ(Chips(), chips + 11);
+
+  Tap("ChipChest/Panel/Body/Normal/Ten");
+  EXPECT_EQ(TextOf("ToastTips(Clone)/Text"), "钻石不足");
+  EXPECT_EQ(Wallet().Diamond, 0);
+  EXPECT_EQ(Chips(), chips + 11);
+}
+
+TEST_F(TavernTest, TheFreeDrawSurvivesAnEarlyCloseAndIsUsedOnceByAWatchedVideo) {
+  Await(Wallet().SetPlayerData(0, 0, 30));
+  OpenChipChest();
+  EXPECT_EQ(TextOf("Normal/One/Text"), "▶免费");
+  Tap("Normal/One");
+  hands.WaitFor("CloseVideo");
+  Tap("CloseVideo");
+  RunSeconds(1);
+  EXPECT_EQ(TextOf("Normal/One/Text"), "▶免费") << "an early close leaves it free";
+
+  const size_t chips = Chips();
+  Tap("Normal/One");
+  RunSeconds(kLongerThanTheClip);
+  EndReveal();
+  EXPECT_EQ(Chips(), chips + 1);
+  EXPECT_EQ(Wallet().Diamond, 0);
+  EXPECT_EQ(TextOf("Normal/One/Text"), "单抽");
+
+  RestartAndEnter();
+  OpenChipChest();
+  EXPECT_EQ(TextOf("Normal/One/Text"), "单抽");
+}
+
+}  // namespace
