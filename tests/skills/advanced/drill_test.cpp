@@ -21,4 +21,47 @@ const CardFigures kDrill(13, {
                                  {1622, "cache.e22.TakeDamageBonus=30"},
                              });
 
+class DrillUpgrades : public UpgradeTest {
+ protected:
+  void SetUp() override {
+    UpgradeTest::SetUp();
+    FixDice(0.5);
+    drill = Hold(13);
+    drill->Repel = 0;
+  }
+
+  SkillPtr drill;
+};
+
+TEST_F(DrillUpgrades, ItsSeizureAddsABonusBlowAndFiresPitsFromTheWall) {
+  Take(drill, {.PercentageChange = 50, .TriggerProbability = 100, .ScriptsName = "DrillingPassiveOne"});
+  Take(drill, {.TriggerSkill = 801, .TriggerSkillNum = 2, .ScriptsName = "AdditionalLandmines"});
+  const Enemy enemy = SpawnDummy(0, 0);
+  Shoot(*drill, enemy->Position());
+  RunSeconds(1.5f);
+  // The strike of its reach, the seizure 0.3 s later, half the damage at the seizure, and two pits of 20.
+  EXPECT_EQ(DamageTo(enemy), 100 + 100 + 50 + 2 * 20);
+}
+
+TEST_F(DrillUpgrades, RowsRoundAndSignAsTheirFormulasSay) {
+  const struct {
+    AdvanceSkillBase row;
+    float cooldown;
+    float range;
+  } cases[] = {
+      {{.PercentChange = -20, .ScriptsName = "UpgradeMotor"}, 6, 2.4f},
+      {{.PercentChange = -20, .ScriptsName = "HeavyDutyDrilling"}, 4, 2.4f},
+      {{.SkillRangeVariable = 50, .ScriptsName = "DrillBitExpansion"}, 5, 4.4f},
+      {{.SkillRangeVariable = 1, .ScriptsName = "DrillBitExpansion"}, 5, 3.4f},
+  };
+  for (const auto& [row, cooldown, range] : cases) {
+    const SkillPtr weapon = Hold(13);
+    weapon->SkillCooldown = 5;
+    weapon->SkillRange = 2.4f;
+    Take(weapon, row);
+    EXPECT_FLOAT_EQ(weapon->SkillCooldown, cooldown) << row.ScriptsName;
+    EXPECT_FLOAT_EQ(weapon->SkillRange, range) << row.ScriptsName;
+  }
+}
+
 }  // namespace
