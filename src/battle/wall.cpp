@@ -51,14 +51,14 @@ void CityWallCollider::Init() {
   text_->SetPosition(ScreenPointOf(Position()) + kFigureOffset);
   text_->Require<Text>().SetColor(kFigureColor);
   wallHp_ = SceneObject::Require("WallHp").Require<Slider>();
-  // The bar keeps this maximum for the whole battle, also when an upgrade raises the wall's.
-  wallHp_->SetMax(Wall::Instance().MaxHP);
   UpdateHp();
 }
 
 void CityWallCollider::UpdateHp() {
   const Wall& wall = Wall::Instance();
   text_->Require<Text>().SetText(std::to_string(wall.HP));
+  // The maximum first, since an upgrade may have raised it, and the value is clamped to it.
+  if (wallHp_->Max() != static_cast<float>(wall.MaxHP)) wallHp_->SetMax(wall.MaxHP);
   wallHp_->SetValue(wall.HP);
 }
 

@@ -331,10 +331,11 @@ TEST_F(EnemyTest, WallPictureFollowsHitsButNotRepairs) {
     EXPECT_THAT(picture(), testing::EndsWith(name)) << hp;
   }
 
-  // As an upgrade of the wall would.
-  wall.HP = wall.MaxHP = 2 * TruncateToInt(startMax);
+  // As an upgrade of the wall would: the bar follows the new maximum.
+  wall.MaxHP = 2 * TruncateToInt(startMax);
+  wall.HP = TruncateToInt(startMax);
   RunFrames();
-  EXPECT_EQ(bar.Max(), startMax);
+  EXPECT_EQ(std::pair(bar.Value(), bar.Max()), std::pair(startMax, 2 * startMax));
 }
 
 TEST_F(EnemyTest, AHitBelowZeroShowsInFullAndLosesTheBattleOnce) {

@@ -121,7 +121,9 @@ TEST_F(Drone, ItsThirdLobbyLevelSwitchesOnItsPassive) {
   const SkillPtr weapon = GlobalCacheData::GetBasicsSkillData(kDrone, false);
   weapon->FoundationGrade = 3;
   weapon->Init();
-  EXPECT_EQ(weapon->DamageValue, 46) << "40 and 15 % of it";
+  EXPECT_EQ(weapon->HitAiCallBack.Count(), 1) << "a chance to stun at every hit";
+  ASSERT_EQ(weapon->Effects.size(), 1);
+  EXPECT_EQ(weapon->Effects[0]->ID, 10);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "battle/wall.h"
 #include "engine/core/game_time.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/ui/controls.h"
 #include "framework/event_center.h"
 #include "skills/advanced/splitting.h"
 #include "skills/offer.h"
@@ -233,6 +234,25 @@ TEST_F(UpgradeScripts, TheWallGrowsByAShareOfWhatIsLeft) {
   for (const int kind : {1, 2, 3})
     Take(weapon, {.WallHealthType = kind, .WallHealthChanges = 10, .ScriptsName = "WallUpperSkill"});
   EXPECT_EQ(std::pair(wall.HP, wall.MaxHP), std::pair(450, 1050));
+}
+
+TEST_F(UpgradeScripts, TheWallsBarShowsARaisedMaximum) {
+  Wall& wall = Wall::Instance();
+  wall.HP = 400;
+  wall.MaxHP = 1000;
+  Take(weapon, {.WallHealthType = 2, .WallHealthChanges = 500, .ScriptsName = "WallUpperSkill"});
+  RunFrames();
+  const Slider& bar = SceneObject::Require("WallHp").Require<Slider>();
+  EXPECT_EQ(std::pair(bar.Value(), bar.Max()), std::pair(900.f, 1500.f));
+}
+
+TEST_F(UpgradeScripts, ABlastBoostRaisesTheOtherOfferableCardsAndNeverItself) {
+  const UpgradePtr blast = MakeCard(weapon, {.ID = 1901, .ExplosionRange = 3, .ExplosionInjury = 40});
+  const AdvanceSkillBase boost = {.ID = 1902, .ExplosionRange = 50, .ExplosionInjury = 20, .ScriptsName = "DamageBoostSkill"};
+  const UpgradePtr card = Take(weapon, boost, 2);
+  EXPECT_EQ(std::pair(blast->ExplosionRange, blast->ExplosionInjury), std::pair(6, 57));
+  EXPECT_EQ(std::pair(card->ExplosionRange, card->ExplosionInjury), std::pair(50, 20));
+  EXPECT_TRUE(IsInPool(*weapon, 1902));
 }
 
 }  // namespace
