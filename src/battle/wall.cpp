@@ -56,7 +56,8 @@ void CityWallCollider::Init() {
 
 void CityWallCollider::UpdateHp() {
   const Wall& wall = Wall::Instance();
-  text_->Require<Text>().SetText(std::to_string(wall.HP));
+  // The last blow may take it below 0; a fallen wall reads 0.
+  text_->Require<Text>().SetText(std::to_string(std::max(wall.HP, 0)));
   // The maximum first, since an upgrade may have raised it, and the value is clamped to it.
   if (wallHp_->Max() != static_cast<float>(wall.MaxHP)) wallHp_->SetMax(wall.MaxHP);
   wallHp_->SetValue(wall.HP);
