@@ -46,12 +46,17 @@ TEST_F(BoomerangUpgrades, AMarkedEnemyReleasesOneSkillForEachHitAndTheSkillsOwnH
   EXPECT_EQ(boomerang->Effects.at(0)->ReleaseSkill, 801);
   EXPECT_EQ(GlobalCacheData::GetBasicsEffectData(14)->ReleaseSkill, 0) << "only the weapons' copies";
 
+  boomerang->Repel = 0;
   const Enemy enemy = SpawnDummy(0, 2);
   Shoot(*boomerang, enemy->Position());
   RunUntil([&] { return DamageTo(enemy) > 0; });
   RunSeconds(0.1f);
   EXPECT_EQ(Bearing("CombustionPit").size(), 1);
-  RunSeconds(2.5f);
+  RunSeconds(0.5f);
+  const int damage = DamageTo(enemy);
+  EXPECT_GT(damage, 115) << "the pit's blow, besides the blade's and its mark's";
+  RunSeconds(2);
+  EXPECT_EQ(DamageTo(enemy), damage);
   EXPECT_TRUE(Bearing("CombustionPit").empty()) << "the pit's own blow lit no other";
 }
 
