@@ -40,12 +40,6 @@ class AirDropUpgrades : public UpgradeTest {
     RunUntil([&] { return DamageTo(enemy) > before; });
   }
 
-  static Ref<SceneObject> CrateAt(float x, float z) {
-    const Ref<SceneObject> crate = SceneObject::Create("Crate");
-    crate->SetPosition({x, kFieldY, z});
-    return crate;
-  }
-
   SkillPtr drop;
 };
 
@@ -83,7 +77,7 @@ TEST_F(AirDropUpgrades, ALocalImpactCutsItsRaiseTowardZero) {
   drop->DamageValue = 10;
   Take(drop, {.PercentageChange = 25, .ScriptsName = "LocalImpact"});
   const Enemy struck = SpawnDummy(0, 0), near = SpawnDummy(1.5f, 0), far = SpawnDummy(3, 0);
-  drop->HitAiCallBack.Run(CrateAt(0, 0), struck);
+  drop->HitAiCallBack.Run(EntityAt(0, 0), struck);
   EXPECT_THAT((std::vector{DamageTo(struck), DamageTo(near), DamageTo(far)}), testing::ElementsAre(12, 12, 0));
 }
 
@@ -115,7 +109,7 @@ TEST_F(AirDropUpgrades, AHeavierCratePushesOnlyWhileItsRepelIsAboveZero) {
     const SkillPtr weapon = Hold(10);
     Take(weapon, {.RepelValue = repel, .ScriptsName = "AerialPassiveThere"});
     const Enemy enemy = SpawnDummy(0, 0);
-    weapon->HitAiCallBack.Run(CrateAt(0, 0), enemy);
+    weapon->HitAiCallBack.Run(EntityAt(0, 0), enemy);
     EXPECT_NEAR(enemy->Object().Require<RigidBody>().Velocity().z, pace, 1e-4) << repel;
     AIPoolUtility::Instance().RecoveryPool(enemy->Object());
   }

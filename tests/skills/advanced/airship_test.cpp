@@ -31,13 +31,6 @@ class AirshipUpgrades : public UpgradeTest {
     airship = Hold(11);
   }
 
-  /// A burst bomb, which the hit callbacks are told of.
-  static Ref<SceneObject> BombAt(float x, float z) {
-    const Ref<SceneObject> bomb = SceneObject::Create("Bomb");
-    bomb->SetPosition({x, kFieldY, z});
-    return bomb;
-  }
-
   static float X(const Enemy& enemy) { return enemy->Position().x; }
 
   SkillPtr airship;
@@ -47,7 +40,7 @@ TEST_F(AirshipUpgrades, ABombPullsTheStruckEnemyAndItsNeighboursOneStepTowardIt)
   Take(airship, {.AdsorptionValue = 1, .AdsorptionRange = 3, .ScriptsName = "HighAtitudeVortex"});
   const Enemy onBomb = SpawnDummy(0, 0), struck = SpawnDummy(2, 0), near = SpawnDummy(4.5f, 0),
               far = SpawnDummy(5.5f, 0);
-  airship->HitAiCallBack.Run(BombAt(0, 0), struck);
+  airship->HitAiCallBack.Run(EntityAt(0, 0), struck);
   EXPECT_FLOAT_EQ(X(struck), 1);
   EXPECT_FLOAT_EQ(X(near), 3.5f);
   EXPECT_FLOAT_EQ(X(far), 5.5f) << "beyond the reach of the struck enemy";
@@ -56,11 +49,13 @@ TEST_F(AirshipUpgrades, ABombPullsTheStruckEnemyAndItsNeighboursOneStepTowardIt)
 }
 
 TEST_F(AirshipUpgrades, ASputteringBlastCentresBetweenBombAndEnemy) {
-  Take(airship, {.PercentageChange = 10, .ExplosionRange = 2, .ExplosionInjury = 8,
+  Take(airship, {.PercentageChange = 10,
+                 .ExplosionRange = 2,
+                 .ExplosionInjury = 8,
                  .ScriptsName = "MagneticEnergySputteringSkill"});
   EXPECT_EQ(airship->DamageValue, 110);
   const Enemy behind = SpawnDummy(-0.5f, 0), struck = SpawnDummy(2, 0), beyond = SpawnDummy(3.5f, 0);
-  airship->HitAiCallBack.Run(BombAt(0, 0), struck);
+  airship->HitAiCallBack.Run(EntityAt(0, 0), struck);
   EXPECT_THAT((std::vector{DamageTo(behind), DamageTo(struck), DamageTo(beyond)}), testing::ElementsAre(8, 8, 0));
 }
 

@@ -4,7 +4,8 @@
 
 namespace {
 
-// 1164 and 1172 find their prerequisites taken: the damage at grant is 125, and the drone is owned with a cooldown of 4.
+// 1164 and 1172 find their prerequisites taken: the damage at grant is 125, and the drone is owned with a cooldown
+// of 4.
 const CardFigures kBoomerang(9, {
                                     {1161, "DamageValue=200"},
                                     {1162, "EjectionNumber=4"},
@@ -29,12 +30,6 @@ class BoomerangUpgrades : public UpgradeTest {
     UpgradeTest::SetUp();
     FixDice(0.5);
     boomerang = Hold(9);
-  }
-
-  static Ref<SceneObject> BladeAt(float x, float z) {
-    const Ref<SceneObject> blade = SceneObject::Create("Blade");
-    blade->SetPosition({x, kFieldY, z});
-    return blade;
   }
 
   SkillPtr boomerang;
@@ -66,14 +61,14 @@ TEST_F(BoomerangUpgrades, AMagneticBlastFeedsTheKillCallbacksOnceForItsFirstVict
   std::vector<Enemy> fed;
   boomerang->HitKillCallBack.Add([&](const Place&, const Enemy& enemy) { fed.push_back(enemy); });
   const Enemy struck = SpawnDummy(1, 0), beside = SpawnDummy(-1, 0.5f), far = SpawnDummy(4, 0);
-  boomerang->HitAiCallBack.Run(BladeAt(-1, 0), struck);
+  boomerang->HitAiCallBack.Run(EntityAt(-1, 0), struck);
 
   EXPECT_THAT((std::vector{DamageTo(struck), DamageTo(beside), DamageTo(far)}), testing::ElementsAre(15, 15, 0));
   ASSERT_EQ(fed.size(), 1) << "even though it lives";
   EXPECT_TRUE(fed[0] == struck || fed[0] == beside);
   EXPECT_EQ(Bearing("CombustionPit").size(), 2);
 
-  boomerang->HitAiCallBack.Run(BladeAt(-1, 10), SpawnDummy(-1, 10, 1'000'000));
+  boomerang->HitAiCallBack.Run(EntityAt(-1, 10), SpawnDummy(-1, 10, 1'000'000));
   EXPECT_EQ(fed.size(), 2);
 }
 
@@ -111,7 +106,7 @@ TEST_F(BoomerangUpgrades, AChainedEffectFollowsAParalysisThatAnotherWeaponHolds)
 TEST_F(BoomerangUpgrades, AShockwaveThrowsTheStruckEnemysNeighboursAlongTheirFacing) {
   Take(boomerang, {.AdsorptionValue = -200, .AdsorptionRange = 2, .ScriptsName = "BoomerangPassiveTwo"});
   const Enemy struck = SpawnDummy(0, 0), near = SpawnDummy(1.5f, 0), far = SpawnDummy(3, 0);
-  boomerang->HitAiCallBack.Run(BladeAt(0, -1), struck);
+  boomerang->HitAiCallBack.Run(EntityAt(0, -1), struck);
   const auto pace = [](const Enemy& enemy) { return enemy->Object().Require<RigidBody>().Velocity().z; };
   EXPECT_NEAR(pace(struck), 2, 1e-4);
   EXPECT_NEAR(pace(near), 2, 1e-4);

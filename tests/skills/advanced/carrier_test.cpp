@@ -69,7 +69,7 @@ TEST_F(CarrierUpgrades, LaserBombsComeOnTheirTimerAtTheCommanderAndEndThemselves
 
 TEST_F(CarrierUpgrades, ADizzyAttackGivesItsWeaponOneCopyOfItsEffect) {
   Take(carrier, {.TriggerProbability = 10, .TriggerEffect = 10, .ScriptsName = "DizzyAttack"});
-  const Ref<SceneObject> shell = SceneObject::Create("Shell");
+  const Ref<SceneObject> shell = EntityAt(0, -2);
   for (float x : {-4.f, -2.f, 0.f}) carrier->HitAiCallBack.Run(shell, SpawnDummy(x, 0));
   EXPECT_EQ(carrier->Effects.size(), 1);
 
@@ -107,7 +107,8 @@ TEST_F(CarrierUpgrades, RowsApplyTheirOwnSignsAndRounding) {
     EXPECT_FLOAT_EQ(value, change.expected) << change.row.ScriptsName;
   }
 
-  const UpgradePtr idle = Take(carrier, {.ID = 1900, .UpgradableTimes = 1, .ScriptsName = "ComprehensiveStrengthening"});
+  const UpgradePtr idle =
+      Take(carrier, {.ID = 1900, .UpgradableTimes = 1, .ScriptsName = "ComprehensiveStrengthening"});
   EXPECT_EQ(std::pair(carrier->DamageValue, carrier->CallDamage), std::pair(100, 50));
   EXPECT_FALSE(IsInPool(*carrier, 1900)) << "it counts all the same";
 }

@@ -34,9 +34,11 @@ const Family kAirDrop = {
       RaiseFromGrant(DamageValue, PercentageChange), OnHit({ApplyEffects()}), AddEffect()}},
   {"HowlingFall", Counts::EveryLevel, {RaiseFromGrant(DamageValue, PercentageChange)}},
   {"LocalImpact", Counts::PickedLevels, {
-      OnHit({ForEnemiesNear(At::Enemy, SkillRange, {Strike(Truncate(DamageValue + PercentageChange / 100 * DamageValue))})})}},
+      OnHit({ForEnemiesNear(At::Enemy, SkillRange, {
+          Strike(Truncate(DamageValue + PercentageChange / 100 * DamageValue))})})}},
   {"MultipleFall", Counts::EveryLevel, {
-      AddIfPositive(TrajectoryCount, BallisticNumber), If(PercentageChange > 0, {RaiseFromGrant(DamageValue, PercentageChange)})}},
+      AddIfPositive(TrajectoryCount, BallisticNumber),
+      If(PercentageChange > 0, {RaiseFromGrant(DamageValue, PercentageChange)})}},
   {"RapidFall", Counts::EveryLevel, {
       RaiseFromGrant(DamageValue, PercentageChange), RaiseByHundreds(CriticalHitChance, Abs(CriticalHit))}},
   {"StubbornObjects", Counts::EveryLevel, {OnHit({Repeat(TriggerSkillNum, {ChainFromCommander()})})}},

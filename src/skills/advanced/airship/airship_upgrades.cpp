@@ -19,8 +19,9 @@ void LogVortex(const Cue& cue) {
 /// A patrolling weapon has gained its passives: every `Encirclement` takes its share of the patrol time back, but never
 /// below what the weapon had when the script came.
 Step ListenForTakeBack() {
-  const Steps takeBack = {Set(SustainedTime, AtLeast(AtGrant(SustainedTime),
-                                                     SustainedTime + SustainedTime * Truncate(-SustainedVariable / 100)))};
+  const Steps takeBack = {
+      Set(SustainedTime,
+          AtLeast(AtGrant(SustainedTime), SustainedTime + SustainedTime * Truncate(-SustainedVariable / 100)))};
   return Once({[takeBack](const Cue& cue) {
     UpgradeScript* script = &cue.script;
     EventCenter::ListenWhileEnabled<PatrolAddAdvance>(script, [script, takeBack] { script->Perform(takeBack); });

@@ -13,9 +13,9 @@ constexpr float kLaserBombImpulse = 10;
 /// apply. The template ends it.
 void DropLaserBomb(const Cue& cue) {
   const Vec3 at = cue.script.Position();
-  SceneObject& bomb = SkillPoolUtility::Instance().GetPrefabInID(
-      cue.weapon.shared_from_this(), at, "LaserBomb", std::to_string(cue.weapon.ID + kLaserBombKey),
-      cue.upgrade.DerivedEntity);
+  SceneObject& bomb = SkillPoolUtility::Instance().GetPrefabInID(cue.weapon.shared_from_this(), at, "LaserBomb",
+                                                                 std::to_string(cue.weapon.ID + kLaserBombKey),
+                                                                 cue.upgrade.DerivedEntity);
   PlayOwnSound(bomb);
   bomb.Require<RigidBody>().AddImpulse(Normalized(cue.script.Position() - bomb.Position()) * kLaserBombImpulse);
 }
@@ -38,7 +38,8 @@ const Family kCarrier = {
   {"GoTwoHand", Counts::EveryLevel, {
       RaiseIfPositive(DamageValue, PercentageChange), AddIfPositive(TrajectoryCount, BallisticNumber)}},
   {"NavalGunReinforcement", Counts::EveryLevel, {Add(CriticalHitChance, CriticalHit)}},
-  {"NumbShell", Counts::EveryLevel, {AddEffect(), OnHit({ApplyEffects()}), RaiseIfPositive(DamageValue, PercentageChange)}},
+  {"NumbShell", Counts::EveryLevel, {
+      AddEffect(), OnHit({ApplyEffects()}), RaiseIfPositive(DamageValue, PercentageChange)}},
   {"ReinstallationFleet", Counts::PickedLevels, {RaiseIfPositive(CallDamage, CallObjectDamage)}},
   {"SlowTravel", Counts::EveryLevel, {Raise(FlightSpeed, RowFlightSpeed)}},
   {"TakeSwiftAttack", Counts::EveryLevel, {CutCooldown(PercentChange)}},
