@@ -4,9 +4,10 @@
 
 namespace {
 
-/// No row names these, since they change nothing in play.
+/// No row names these, since they change nothing in play. `PatrolPassiveThere` only tells the airship's
+/// `Encirclement` scripts to take time back, and it runs as the airship is readied, before any of them exists.
 const std::vector<std::string> kWithoutCard = {
-    "AerialVehiclePassiveOne", "BlackHoleMaintenance", "DeathThroesSkill", "GlueMinePassiveOne",
+    "AerialVehiclePassiveOne", "BlackHoleMaintenance", "DeathThroesSkill", "GlueMinePassiveOne",   "PatrolPassiveThere",
     "PrecisionSpraying",       "ThunderPassiveOne",    "VoltageIncrease",  "VortexArcPassiveFour",
 };
 

@@ -50,6 +50,12 @@ bool UpgradeTest::IsInPool(const BasicsSkill& weapon, int upgradeId) {
   return std::ranges::count(weapon.advanSkills, upgradeId, &AdvancedSkill::ID) > 0;
 }
 
+Ref<SceneObject> UpgradeTest::EntityAt(float x, float z) {
+  const Ref<SceneObject> entity = SceneObject::Create("Entity");
+  entity->SetPosition({x, kFieldY, z});
+  return entity;
+}
+
 std::vector<Ref<SceneObject>> UpgradeTest::Bearing(std::string_view className) {
   std::vector<Ref<SceneObject>> objects = SceneObject::Roots();
   std::erase_if(objects, [&](const auto& object) { return !object->IsActive() || !object->GetByClassName(className); });

@@ -49,6 +49,8 @@ class UpgradeTest : public BattleTest {
   static UpgradePtr MakeCard(const SkillPtr& weapon, const AdvanceSkillBase& row);
   static UpgradePtr Take(const SkillPtr& weapon, const AdvanceSkillBase& row, int levels = 1);
   static bool IsInPool(const BasicsSkill& weapon, int upgradeId);
+  /// An object at that place on the field, for callbacks to be told of as their entity.
+  static Ref<SceneObject> EntityAt(float x, float z);
   /// The objects in play that bear a script of that class.
   static std::vector<Ref<SceneObject>> Bearing(std::string_view className);
 };

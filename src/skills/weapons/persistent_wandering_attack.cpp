@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kBombKey = 100000;
 constexpr float kBombY = -0.63f;
-/// From then on the airship feeds the split-hit callbacks in every frame.
+/// From then on the airship feeds the split-hit callbacks in every running frame.
 constexpr float kSplitHitsFrom = 0.9f;
 
 }  // namespace
@@ -88,9 +88,10 @@ class PersistentWanderingAttack final : public WeaponEntity {
     RecycleAndRecharge();
   }
 
-  /// Also in the frame of its end, which may drop a last bomb.
+  /// Also in the frame of its end, which may drop a last bomb. A paused frame feeds no callback, or an offer that
+  /// waits would find them piled up behind it.
   void Step() override {
-    if (Age() >= kSplitHitsFrom) basicsSkill->DivisionHitCallBack.Run(Use(), nullptr);
+    if (Age() >= kSplitHitsFrom && Time::Scale() > 0) basicsSkill->DivisionHitCallBack.Run(Use(), nullptr);
     attackTime += Time::Delta();
     if (attackTime < basicsSkill->DamageInterval) return;
     attackTime = 0;
