@@ -178,7 +178,7 @@ TEST_F(Vortex, ItsThirdLobbyLevelSwitchesOnItsPassive) {
   const SkillPtr weapon = GlobalCacheData::GetBasicsSkillData(kVortex, false);
   weapon->FoundationGrade = 3;
   weapon->Init();
-  EXPECT_EQ(weapon->DamageValue, 34) << "30 and 15 % of it, rounded down";
+  EXPECT_EQ(weapon->HitAiCallBack.Count(), 1) << "its chance of a blast at each hit";
 }
 
 }  // namespace

@@ -16,12 +16,14 @@ constexpr Vec3 kStartVelocity{3.535534f, 0, 3.535534f};
 /// A vortex that lasts that long runs its weapon's follow-ups then.
 constexpr float kFollowUpSeconds = 10;
 
-/// A whole number of degrees in [low, high).
-int LeanOfEdge(Vec3 screenPoint) {
-  if (screenPoint.x > kScreenSize.x) return GlobalData::GetRandomValue(20, 50);
-  if (screenPoint.x < 0) return GlobalData::GetRandomValue(30, 60);
-  if (screenPoint.y < kOffsetY) return GlobalData::GetRandomValue(30, 41);
-  if (screenPoint.y > kScreenSize.y) return GlobalData::GetRandomValue(30, 61);
+int Draw(std::pair<int, int> range) { return GlobalData::GetRandomValue(range.first, range.second); }
+
+/// A whole number of degrees, or -1 on the screen.
+int LeanOfEdge(Vec3 screenPoint, const EdgeLeans& leans) {
+  if (screenPoint.x > kScreenSize.x) return Draw(leans.right);
+  if (screenPoint.x < 0) return Draw(leans.left);
+  if (screenPoint.y < kOffsetY) return Draw(leans.bottom);
+  if (screenPoint.y > kScreenSize.y) return Draw(leans.top);
   return -1;
 }
 
@@ -32,8 +34,8 @@ SceneObject& GlobalData::VortexAxis() {
   return *VortexObj;
 }
 
-bool BounceOffScreenEdges(SceneObject& entity) {
-  const int lean = LeanOfEdge(Camera::Main()->WorldToScreen(entity.Position()));
+bool BounceOffScreenEdges(SceneObject& entity, const EdgeLeans& leans) {
+  const int lean = LeanOfEdge(Camera::Main()->WorldToScreen(entity.Position()), leans);
   if (lean < 0) return false;
   SceneObject& axis = GlobalData::VortexAxis();
   axis.SetLocalRotation(FromEuler({static_cast<float>(lean), 0, 0}));
