@@ -61,3 +61,12 @@ std::vector<Ref<SceneObject>> UpgradeTest::Bearing(std::string_view className) {
   std::erase_if(objects, [&](const auto& object) { return !object->IsActive() || !object->GetByClassName(className); });
   return objects;
 }
+
+void UpgradeTest::ExpectRows(std::span<const RowCase> cases, const std::function<SkillPtr()>& make) {
+  for (const RowCase& change : cases) {
+    const SkillPtr weapon = make();
+    Take(weapon, change.row, change.levels);
+    const auto read = [&](auto number) { return static_cast<float>((*weapon).*number); };
+    EXPECT_FLOAT_EQ(std::visit(read, change.number), change.expected) << change.row.ScriptsName;
+  }
+}

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "support/battle_test.h"
@@ -36,9 +39,20 @@ struct CardFigures {
   std::vector<Card> cards;
 };
 
+/// A row taken for some levels, and one number of the weapon's as it leaves it.
+struct RowCase {
+  AdvanceSkillBase row;
+  int levels;
+  std::variant<int BasicsSkill::*, float BasicsSkill::*> number;
+  float expected;
+};
+
 /// An arena for upgrade scripts.
 class UpgradeTest : public BattleTest {
  protected:
+  /// Takes each row on a weapon of its own, which `make` readies.
+  static void ExpectRows(std::span<const RowCase> cases, const std::function<SkillPtr()>& make);
+
   void SetUp() override;
 
   /// A weapon of the round numbers above, as if its card had been picked.

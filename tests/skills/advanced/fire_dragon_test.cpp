@@ -11,7 +11,7 @@ constexpr int kLittleFireDragon = 802;
 // In 32-bit floats, 30 % of 100 and 15 % of 100 round up to 31 and 16, 15 % of 131 to 20; 20 % of 100 is whole.
 const CardFigures kFireDragonFigures(kFireDragon, {
                                                       {1101, "DamageValue=224"},
-                                                      {1102, "SkillRange=4"},
+                                                      {1102, "SkillRange=3"},
                                                       {1103, "SustainedTime=14"},
                                                       {1104, "SkillCooldown=1.688"},
                                                       {1105, "ReflectBackCount=1"},
@@ -84,36 +84,28 @@ TEST_F(FireDragonUpgrades, EachBeamCallsOneLittleDragonOnceThePlayerIsOfItsLevel
 }
 
 TEST_F(FireDragonUpgrades, RowsRaiseFromTheGrantOrFromNowAsTheirClassesDo) {
-  struct Case {
-    AdvanceSkillBase row;
-    int levels;
-    float BasicsSkill::*floatStat;
-    int BasicsSkill::*intStat;
-    float expected;
+  const RowCase cases[] = {
+      {{.SkillRangeVariable = 10, .ScriptsName = "TweeterSkill"}, 2, &BasicsSkill::SkillRange, 1.8f},
+      {{.PercentChange = -20, .ScriptsName = "RapidFireDragon"}, 1, &BasicsSkill::SkillCooldown, 2},
+      {{.RepelEffectVariable = 50, .ScriptsName = "DragonPassiveTwo"}, 1, &BasicsSkill::Repel, 5},
+      {{.PercentageChange = 25, .ScriptsName = "HighTensionSkill"}, 3, &BasicsSkill::DamageValue, 21},
+      {{.PercentageChange = 25, .ScriptsName = "DragonPassiveOne"}, 3, &BasicsSkill::DamageValue, 24},
+      {{.SustainedVariable = -1, .ScriptsName = "DragonPassiveOne"}, 1, &BasicsSkill::SustainedTime, 4},
+      {{.SustainedVariable = -1, .ScriptsName = "EndlessSkill"}, 1, &BasicsSkill::SustainedTime, 3},
+      {{.AffectSkill = "6,3", .PercentageChange = 10, .ScriptsName = "ExquisiteTechnique"},
+       1,
+       &BasicsSkill::DamageValue,
+       14},
   };
-  const Case cases[] = {
-      {{.SkillRangeVariable = 10, .ScriptsName = "TweeterSkill"}, 2, &BasicsSkill::SkillRange, nullptr, 1.8f},
-      {{.PercentChange = -20, .ScriptsName = "RapidFireDragon"}, 1, &BasicsSkill::SkillCooldown, nullptr, 2},
-      {{.RepelEffectVariable = 50, .ScriptsName = "DragonPassiveTwo"}, 1, nullptr, &BasicsSkill::Repel, 5},
-      {{.PercentageChange = 25, .ScriptsName = "HighTensionSkill"}, 3, nullptr, &BasicsSkill::DamageValue, 21},
-      {{.PercentageChange = 25, .ScriptsName = "DragonPassiveOne"}, 3, nullptr, &BasicsSkill::DamageValue, 24},
-      {{.SustainedVariable = -1, .ScriptsName = "DragonPassiveOne"}, 1, nullptr, &BasicsSkill::SustainedTime, 4},
-      {{.SustainedVariable = -1, .ScriptsName = "EndlessSkill"}, 1, nullptr, &BasicsSkill::SustainedTime, 3},
-      {{.AffectSkill = "6,3", .PercentageChange = 10, .ScriptsName = "ExquisiteTechnique"}, 1, nullptr,
-       &BasicsSkill::DamageValue, 14},
-  };
-  for (const Case& change : cases) {
+  ExpectRows(cases, [] {
     const SkillPtr weapon = Hold(kFireDragon);
     weapon->SkillRange = 1.5f;
     weapon->SkillCooldown = 2.5f;
     weapon->Repel = 3;
     weapon->DamageValue = 12;
     weapon->SustainedTime = 4;
-    Take(weapon, change.row, change.levels);
-    const float value =
-        change.floatStat ? (*weapon).*change.floatStat : static_cast<float>((*weapon).*change.intStat);
-    EXPECT_FLOAT_EQ(value, change.expected) << change.row.ScriptsName;
-  }
+    return weapon;
+  });
 }
 
 }  // namespace

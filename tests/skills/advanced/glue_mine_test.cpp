@@ -63,7 +63,8 @@ TEST_F(GlueMineUpgrades, ACaughtMineThrowsGelBallsAtItsNeighboursAndTheRestAlong
   const auto balls = Bearing("GelSplittingEntiy");
   ASSERT_EQ(balls.size(), 3);
   // They are a physics step on their way.
-  for (const auto& ball : balls) EXPECT_LT(glm::distance(ball->Position(), Vec3(0.6f, -0.63f, 0)), 0.11f) << "0.3 of 2 aside";
+  for (const auto& ball : balls)
+    EXPECT_LT(glm::distance(ball->Position(), Vec3(0.6f, -0.63f, 0)), 0.11f) << "0.3 of 2 aside";
   EXPECT_NEAR(glm::distance(VelocityOf(balls[0]), Normalized(Vec3(3.4f, 0, 0)) * 5.f), 0, 0.05);
   EXPECT_GT(glm::dot(balls[1]->Forward(), Normalized(Vec3(-2.6f, 0, 3))), 0.99) << "turned to its target";
   EXPECT_EQ(VelocityOf(balls[2]), Vec3(0, 0, 5));
@@ -122,33 +123,22 @@ TEST_F(GlueMineUpgrades, EveryMineIsGrownFromTheFirstOnesSizeHoweverManyLevels) 
 }
 
 TEST_F(GlueMineUpgrades, RowsRoundAndRaiseAsTheirClassesDo) {
-  struct Case {
-    AdvanceSkillBase row;
-    int levels;
-    float BasicsSkill::*floatStat;
-    int BasicsSkill::*intStat;
-    float expected;
+  const RowCase cases[] = {
+      {{.SkillRangeVariable = 10, .ScriptsName = "BlastingImpact"}, 1, &BasicsSkill::SkillRange, 3.5f},
+      {{.PercentageChange = 10, .ScriptsName = "BlastingImpact"}, 1, &BasicsSkill::RangeInjury, 14},
+      {{.ExplosionRangeVariable = 50, .ScriptsName = "ExpansiveLandmines"}, 2, &BasicsSkill::SkillRange, 5.625f},
+      {{.RepelValue = 5, .ScriptsName = "GelRetardation"}, 2, &BasicsSkill::Repel, 55},
+      {{.NumberOfAttacks = 2, .ScriptsName = "HeavyInjuryCenter"}, 2, &BasicsSkill::NumberOfInjuries, 2},
+      {{.BallisticNumber = 0, .ScriptsName = "GlueMinePassiveThere"}, 1, &BasicsSkill::TrajectoryCount, 1},
+      {{.AffectSkill = "3", .PercentageChange = 50, .ScriptsName = "ImprovedGel"}, 1, &BasicsSkill::DamageValue, 12},
   };
-  const Case cases[] = {
-      {{.SkillRangeVariable = 10, .ScriptsName = "BlastingImpact"}, 1, &BasicsSkill::SkillRange, nullptr, 3.5f},
-      {{.PercentageChange = 10, .ScriptsName = "BlastingImpact"}, 1, &BasicsSkill::RangeInjury, nullptr, 14},
-      {{.ExplosionRangeVariable = 50, .ScriptsName = "ExpansiveLandmines"}, 2, &BasicsSkill::SkillRange, nullptr, 5.625f},
-      {{.RepelValue = 5, .ScriptsName = "GelRetardation"}, 2, nullptr, &BasicsSkill::Repel, 55},
-      {{.NumberOfAttacks = 2, .ScriptsName = "HeavyInjuryCenter"}, 2, nullptr, &BasicsSkill::NumberOfInjuries, 2},
-      {{.BallisticNumber = 0, .ScriptsName = "GlueMinePassiveThere"}, 1, nullptr, &BasicsSkill::TrajectoryCount, 1},
-      {{.AffectSkill = "3", .PercentageChange = 50, .ScriptsName = "ImprovedGel"}, 1, nullptr, &BasicsSkill::DamageValue,
-       12},
-  };
-  for (const Case& change : cases) {
+  ExpectRows(cases, [] {
     const SkillPtr weapon = Hold(kGlueMine);
     weapon->SkillRange = 2.5f;
     weapon->RangeInjury = 12;
     weapon->DamageValue = 12;
-    Take(weapon, change.row, change.levels);
-    const float value =
-        change.floatStat ? (*weapon).*change.floatStat : static_cast<float>((*weapon).*change.intStat);
-    EXPECT_FLOAT_EQ(value, change.expected) << change.row.ScriptsName;
-  }
+    return weapon;
+  });
 }
 
 TEST_F(GlueMineUpgrades, StickyEffectsLastLongerOnEveryWeaponAndInTheCopiesStillToCome) {

@@ -18,7 +18,8 @@ const CardFigures kVortexFigures(kVortex,
                                      {1285, "SustainedTime=20"},
                                      {1286, "spawn=1"},
                                      {1287, "split=1"},
-                                     {1288, "e7.TakeDamageBonus=4 cache.e7.TakeDamageBonus=4 cache.e8.TakeDamageBonus=4"},
+                                     {1288,
+                                      "e7.TakeDamageBonus=4 cache.e7.TakeDamageBonus=4 cache.e8.TakeDamageBonus=4"},
                                      {1289, "kill=1 DivisionDamage=100 DivisionSpeed=10"},
                                      {1291, "DivisionDamage=200 DivisionSpeed=30"},
                                      {15, "hit=1"},
@@ -46,6 +47,7 @@ class VortexUpgrades : public UpgradeTest {
     Take(vortex, {.DerivedEntity = "Prefab/Skill/15/SplitVortex",
                   .NumberOfDivisions = 3,
                   .SplittingDistance = 2,
+                  .SkillRangeVariable = 200,
                   .ScriptsName = "OrtexSplitting"});
   }
 
@@ -56,6 +58,7 @@ class VortexUpgrades : public UpgradeTest {
 
 TEST_F(VortexUpgrades, AVortexThatEndsAtTenSecondsSplitsWhereItEndedIntoSmallOnesThatBookTheirOwnDamage) {
   TakeSplitting();
+  Take(vortex, {.ID = 1291, .ScriptsName = "VoltageIncrease"});
   vortex->DamageValue = 40;
   vortex->EntiyScale = 1.5f;
   Shoot(*vortex, {0, kFieldY, 10});
@@ -91,7 +94,9 @@ TEST_F(VortexUpgrades, AVortexThatEndsAtTenSecondsSplitsWhereItEndedIntoSmallOne
   enemy->Object().Move({-3, 0, 0});
   RunFrames(2);
   EXPECT_EQ(DamageTo(enemy), 2 * 100) << "its DivisionDamage, at every entry";
-  EXPECT_EQ(small->Get<IAdvanceSkill>()->GetBasicsSkill()->GetAttNumber(), 200);
+  const SkillPtr record = small->Get<IAdvanceSkill>()->GetBasicsSkill();
+  EXPECT_EQ(record->GetAttNumber(), 200);
+  EXPECT_EQ(record->DamageValue, 40 + 2 * 40) << "raised with 1291, and never used";
   EXPECT_EQ(vortex->GetAttNumber(), 0);
 
   RunSeconds(10);
@@ -125,7 +130,8 @@ TEST_F(VortexUpgrades, HitsPullNeighboursBlastByChanceAndChainFromWhereTheirClas
   const Ref<SceneObject> at = StandIn(kMiddle);
   const Enemy hit = SpawnDummy(1, 3), neighbour = SpawnDummy(2.5f, 3), far = SpawnDummy(4, 3);
   Take(vortex, {.AdsorptionValue = 1, .AdsorptionRange = 2, .ScriptsName = "EnhancedEddyCurrent"});
-  Take(vortex, {.TriggerProbability = 30, .ExplosionRange = 2, .ExplosionInjury = 15, .ScriptsName = "VortexArcPassiveOne"});
+  Take(vortex,
+       {.TriggerProbability = 30, .ExplosionRange = 2, .ExplosionInjury = 15, .ScriptsName = "VortexArcPassiveOne"});
   vortex->HitAiCallBack.Run(at, hit);
   EXPECT_NEAR(hit->Position().x, 0, 1e-3);
   EXPECT_NEAR(neighbour->Position().x, 1.5f, 1e-3);
@@ -175,13 +181,19 @@ TEST_F(VortexUpgrades, RowsChangeTheirRecordsAsTheirClassesDo) {
   } cases[] = {
       {{.SustainedVariable = 50, .ScriptsName = "StagnantGrowthRate"}, 2, 10, [&] { return vortex->SustainedTime; }},
       {{.SustainedVariable = 100, .ScriptsName = "StagnantGrowthRate"}, 2, 40, [&] { return vortex->SustainedTime; }},
-      {{.SustainedVariable = 250, .TriggerSkill = 4242, .ScriptsName = "BlackHoleMaintenance"}, 1, 9,
+      {{.SustainedVariable = 250, .TriggerSkill = 4242, .ScriptsName = "BlackHoleMaintenance"},
+       1,
+       9,
        [] { return GlobalSkillData::GreatMoveSkill[4242]->SustainedTime; }},
       {{.PercentageChange = -10, .ScriptsName = "ArcStrengthening"}, 1, 100, [&] { return vortex->DamageValue; }},
-      {{.FlightSpeed = 50, .PercentageChange = -10, .ScriptsName = "VortexAcceleration"}, 1, 15,
+      {{.FlightSpeed = 50, .PercentageChange = -10, .ScriptsName = "VortexAcceleration"},
+       1,
+       15,
        [&] { return vortex->FlightSpeed; }},
       {{.CallObjectRange = 50, .ScriptsName = "VortexArcPassiveFour"}, 1, 15, [&] { return vortex->CallAttackRange; }},
-      {{.TargetNum = 5, .PercentageChange = 12.7f, .ScriptsName = "StrikeSlow"}, 1, 12,
+      {{.TargetNum = 5, .PercentageChange = 12.7f, .ScriptsName = "StrikeSlow"},
+       1,
+       12,
        [] { return GlobalCacheData::GetBasicsEffectData(8)->TakeDamageBonus; }},
   };
   for (const auto& [row, levels, expected, read] : cases) {

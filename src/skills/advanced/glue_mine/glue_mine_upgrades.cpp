@@ -39,7 +39,8 @@ Step GelSplit(bool isAimed) {
 /// Every effect of the family `TargetNum` takes the share of health that effect 30 has in the cache.
 void ShareBlood(const Cue& cue) {
   const auto lender = GlobalCacheData::GetAllEffectData().ValueOr(kLendingEffect);
-  if (lender) ForEffects(TargetNum, Among::HeldAndCached, {Set(PercentageBloodVolume, lender->PercentageBloodVolume)})(cue);
+  if (lender)
+    ForEffects(TargetNum, Among::HeldAndCached, {Set(PercentageBloodVolume, lender->PercentageBloodVolume)})(cue);
 }
 
 void FileUnderAffectEffect(const Cue& cue) {

@@ -17,7 +17,7 @@ constexpr std::pair<int, int> kSplitOffset{1, 4};
 /// A record of its own, so that each split vortex books the damage that it deals.
 SkillPtr SplitRecord(const Cue& cue) {
   const BasicsSkill& vortex = cue.weapon;
-  const auto record = std::make_shared<BasicsSkill>();
+  auto record = std::make_shared<BasicsSkill>();
   record->DamageValue = vortex.DamageValue;
   record->CriticalHitChance = vortex.CriticalHitChance;
   record->CriticalHitDamage = vortex.CriticalHitDamage;
