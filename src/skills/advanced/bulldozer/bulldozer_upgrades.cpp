@@ -19,7 +19,9 @@ Amount AtFirstLevel(Stat column) {
 }
 
 /// Adds `Truncate(percent / 100 * of)`.
-Step RaiseTruncated(Stat stat, const Amount& percent, const Amount& of) { return Add(stat, Truncate(percent / 100 * of)); }
+Step RaiseTruncated(Stat stat, const Amount& percent, const Amount& of) {
+  return Add(stat, Truncate(percent / 100 * of));
+}
 
 // clang-format off
 const Family kBulldozer = {
