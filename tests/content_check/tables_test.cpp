@@ -67,6 +67,7 @@ std::vector<Rule> Rules() {
   const RowFilter commander = Where("ID", 1), assistant = Not(commander);
   const RowFilter passive = WhereText("Name", ""), weapon = Where("ID", 1, 100), ultimate = Where("ID", 1001, 1003);
   const RowFilter endless = Where("AdaptiveLevel", WavePick::kEndlessStage);
+  const RowFilter namesUpgrades = WhereText("ScriptsName", "ThunderPassiveFour");
   const RowFilter starTier = [](const ContentRow& row) {
     return row.Int("ID") <= kLastStarTier && row.Int("ID") % 4 != 1;
   };
@@ -167,7 +168,9 @@ std::vector<Rule> Rules() {
       {"AdvancedSkill", "TexturePath", SpritePath(), Not(passive)},
       {"AdvancedSkill", "DerivedEntity", Optional(TemplatePath())},
       {"AdvancedSkill", "PreAdvancedSkills", Either(Is(""), IdOf("AdvancedSkill"))},
-      {"AdvancedSkill", "PreFoundationSkills AffectSkill", Optional(IdOf("Skill"))},
+      {"AdvancedSkill", "PreFoundationSkills", Optional(IdOf("Skill"))},
+      {"AdvancedSkill", "AffectSkill", Optional(IdOf("Skill")), Not(namesUpgrades)},
+      {"AdvancedSkill", "AffectSkill", IdOf("AdvancedSkill"), namesUpgrades},
       {"AdvancedSkill", "TriggerSkill", Optional(IdOf("Skill", Not(weapon)))},
       {"AdvancedSkill", "TriggerEffect AffectEffect", Optional(IdOf("Effect"))},
 

@@ -5,10 +5,13 @@
 namespace {
 
 /// No row names these, since they change nothing in play. `PatrolPassiveThere` only tells the airship's
-/// `Encirclement` scripts to take time back, and it runs as the airship is readied, before any of them exists.
+/// `Encirclement` scripts to take time back, and it runs as the airship is readied, before any of them exists. The fire
+/// bottle's range only scales its fire's picture, and the bottle itself puts its effects on every living enemy that it
+/// touches.
 const std::vector<std::string> kWithoutCard = {
-    "AerialVehiclePassiveOne", "BlackHoleMaintenance", "DeathThroesSkill", "GlueMinePassiveOne",   "PatrolPassiveThere",
-    "PrecisionSpraying",       "ThunderPassiveOne",    "VoltageIncrease",  "VortexArcPassiveFour",
+    "AerialVehiclePassiveOne", "BlackHoleMaintenance", "CombustionDiffusion",  "DeathThroesSkill",
+    "GlueMinePassiveOne",      "MolotovPassiveOne",    "PatrolPassiveThere",   "PrecisionSpraying",
+    "ThunderPassiveOne",       "VoltageIncrease",      "VortexArcPassiveFour",
 };
 
 class ContentCheckUpgrades : public EngineTest {
