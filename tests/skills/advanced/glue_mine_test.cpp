@@ -8,25 +8,25 @@ constexpr int kGlueMine = 8;
 constexpr int kGelBomb = 3;
 
 // In 32-bit floats, 30 % of 100 and 15 % of 100 round up to 31 and 16; 20 % and 40 % of 100 are whole.
-const CardFigures kGlueMineFigures(kGlueMine,
-                                   {
-                                       {1141, "TrajectoryCount=3"},
-                                       {1142, "DamageValue=224"},
-                                       {1143, "SkillRange=4 RangeInjury=113"},
-                                       {1144, "SkillRange=4.2 spawn=1"},
-                                       {1145, "NumberOfInjuries=4"},
-                                       {1146, "Repel=46 hit=1"},
-                                       {1147, "hit=1"},
-                                       {1148, "hit=2"},
-                                       {1149,
-                                        "cache.e3.PercentageBloodVolume=8 cache.e4.PercentageBloodVolume=8 effects=3 "
-                                        "e3.PercentageBloodVolume=8 hit=1"},
-                                       {1150, "DamageValue=120 cache.e11.Duration=4 cache.e12.Duration=5"},
-                                       {1151, "SkillCooldown=1.6"},
-                                       {1152, "DamageValue=180"},
-                                       {8, "DamageValue=116"},
-                                       {1571, "effects=11 hit=1"},
-                                   });
+const CardFigures kGlueMineFigures(
+    kGlueMine, {
+                   {1141, "TrajectoryCount=3"},
+                   {1142, "DamageValue=224"},
+                   {1143, "SkillRange=4 RangeInjury=113"},
+                   {1144, "SkillRange=4.2 spawn=1"},
+                   {1145, "NumberOfInjuries=4"},
+                   {1146, "Repel=46 hit=1"},
+                   {1147, "hit=1"},
+                   {1148, "hit=2"},
+                   {1149,
+                    "cache.e3.PercentageBloodVolume=8 cache.e4.PercentageBloodVolume=8 effects=3 "
+                    "e3.PercentageBloodVolume=8 hit=1"},
+                   {1150, "DamageValue=120 cache.e11.Duration=4 cache.e12.Duration=5 cache.e42.Duration=6"},
+                   {1151, "SkillCooldown=1.6"},
+                   {1152, "DamageValue=180"},
+                   {8, "DamageValue=116"},
+                   {1571, "effects=11 hit=1"},
+               });
 
 class GlueMineUpgrades : public UpgradeTest {
  protected:
