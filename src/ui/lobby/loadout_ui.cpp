@@ -2,7 +2,6 @@
 
 #include "config/equipment_global_data.h"
 #include "config/progress_cells.h"
-#include "engine/core/color.h"
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "framework/dispatchers.h"
@@ -60,10 +59,7 @@ void CurrentEquipment::ShowBack() {
 
 void CurrentEquipment::CloseBack() { Tint(false); }
 
-void CurrentEquipment::Tint(bool isChosen) {
-  btn->Object().Require<Image>().color = isChosen ? kWhite : Lobby::kGreyedOut;
-  image->SetColor(isChosen ? kWhite : kBlack);
-}
+void CurrentEquipment::Tint(bool isChosen) { Lobby::TintTab(*btn, *image, isChosen); }
 
 // The row of loadout buttons.
 
