@@ -86,11 +86,6 @@ void AddDropRows(SceneObject& parent, const Level& stage) {
   AddItemRow(parent, drop->ItemThree, drop->ItemThreeCount);
 }
 
-void TintTab(Button& tab, Text& label, bool isChosen) {
-  tab.Object().Require<Image>().color = isChosen ? kWhite : Lobby::kGreyedOut;
-  label.SetColor(isChosen ? kWhite : kBlack);
-}
-
 /// Hands a sweep's chips and fragments to their own stores: one chip for each entry, whatever its count.
 void ReceiveAward(const ItemCounts& propDic) {
   bool hasChip = false;
@@ -239,8 +234,8 @@ void LevelUI::UpdateLevelInfo(int levelIndex, int MiniIndex, SearchType searchTy
 
 void LevelUI::ShowTab(SearchType searchType) {
   selectedSearchType = searchType;
-  TintTab(*btn_showMonster, *btn_showMonsterText, searchType == SearchType::monster);
-  TintTab(*btn_showDrop, *btn_showDropText, searchType == SearchType::drop);
+  Lobby::TintTab(*btn_showMonster, *btn_showMonsterText, searchType == SearchType::monster);
+  Lobby::TintTab(*btn_showDrop, *btn_showDropText, searchType == SearchType::drop);
   ShowSelectedInfo();
 }
 

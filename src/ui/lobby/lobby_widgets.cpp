@@ -3,6 +3,7 @@
 #include "config/global_const_data.h"
 #include "config/table_readers.h"
 #include "engine/scene/template.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/resources.h"
@@ -70,5 +71,10 @@ void ShowCells(SceneObject& parent, const std::vector<Goods>& goods, std::string
 }
 
 void ShowStaminaShop() { UIMgr::Instance().ShowUIViewNew("Prefab/BuyAP", "ShowUI", {std::any()}); }
+
+void TintTab(Button& tab, Text& label, bool isChosen) {
+  tab.Object().Require<Image>().color = isChosen ? kWhite : kGreyedOut;
+  label.SetColor(isChosen ? kWhite : kBlack);
+}
 
 }  // namespace Lobby

@@ -11,7 +11,9 @@
 #include "engine/core/color.h"
 #include "engine/scene/scene_object.h"
 
+class Button;
 class Image;
+class Text;
 
 /// What the lobby's screens share: lists that are refilled, and the cells that show goods. For a short tip there are
 /// `ShowToast` and `UserInfoUI::ShowTips`.
@@ -55,6 +57,9 @@ void FillCell(SceneObject& cell, const Goods& goods);
 /// Leaves `parent` with exactly one cell for each entry, reusing those that it has.
 void ShowCells(SceneObject& parent, const std::vector<Goods>& goods,
                std::string_view cellPath = "Prefab/UI/rewardIcon");
+
+/// A tab of `Lobby/InfoTab`: the chosen one is a white label on the tab's own colour, the others black on grey.
+void TintTab(Button& tab, Text& label, bool isChosen);
 
 /// Opens the pop-up that sells stamina.
 void ShowStaminaShop();
