@@ -5,8 +5,9 @@
 namespace Upgrades {
 namespace {
 
-Amount AtLeast(const Amount& floor, const Amount& value) {
-  return [=](const Cue& cue) { return std::max(floor(cue), value(cue)); };
+/// `value`, but never below the floor, or below what already stands when that is lower.
+Amount NoLowerThan(const Amount& floor, const Amount& now, const Amount& value) {
+  return [=](const Cue& cue) { return std::max(std::min(floor(cue), now(cue)), value(cue)); };
 }
 
 /// Every enemy within `AdsorptionRange` of the struck one, that one too, moves toward the bomb.
@@ -17,11 +18,11 @@ void LogVortex(const Cue& cue) {
 }
 
 /// A patrolling weapon has gained its passives: every `Encirclement` takes its share of the patrol time back, but never
-/// below what the weapon had when the script came.
+/// below what the weapon had when the script came, and never raises it.
 Step ListenForTakeBack() {
   const Steps takeBack = {
-      Set(SustainedTime,
-          AtLeast(AtGrant(SustainedTime), SustainedTime + SustainedTime * Truncate(-SustainedVariable / 100)))};
+      Set(SustainedTime, NoLowerThan(AtGrant(SustainedTime), SustainedTime,
+                                     SustainedTime + SustainedTime * Truncate(-SustainedVariable / 100)))};
   return Once({[takeBack](const Cue& cue) {
     UpgradeScript* script = &cue.script;
     EventCenter::ListenWhileEnabled<PatrolAddAdvance>(script, [script, takeBack] { script->Perform(takeBack); });
