@@ -96,7 +96,7 @@ void ShowStorm(const Cue& cue) {
 
 // clang-format off
 const Family kDrone = {
-  // Its row is kept as it has always been: it changes nothing.
+  // It changes nothing in play, and has no card.
   {"AerialVehiclePassiveOne", Counts::Never, {}},
   {"AerialVehiclePassiveThere", Counts::Never, {OnHit({Chance(TriggerProbability, {ChainFromEnemy()})})}},
   {"AerialVehiclePassiveTwo", Counts::Never, {OnHit({Chance(TriggerProbability, {ApplyEffects()})}), AddEffect()}},

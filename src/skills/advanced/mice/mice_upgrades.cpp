@@ -36,7 +36,7 @@ const SplitRule kLaterSplit = {.entityClass = "MouseBodyDivisionEntiy", .y = kSp
 const Family kMice = {
   {"ABloodFeudSkill", Counts::EveryLevel, {Add(DamageValue, Ceil(AtGrant(DamageValue) * PercentageChange / 100)), AddEffect()}},
   {"BombMouseSkill", Counts::PickedLevels, {OnHit({ShowBlast(), Blast(At::Entity)})}},
-  // Mice read no `NumberOfInjuries`; the card is kept as its row has always been.
+  // Mice read no `NumberOfInjuries`, so this changes nothing in play and has no card.
   {"DeathThroesSkill", Counts::EveryLevel, {Add(NumberOfInjuries, RowEjectionNumber)}},
   {"GunshotExpert", Counts::EveryLevel, {ForNamedWeapons({Raise(Named(DamageValue), PercentageChange)})}},
   {"MisfortunesNeverSkill", Counts::EveryLevel, {
