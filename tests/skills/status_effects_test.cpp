@@ -38,9 +38,8 @@ class StatusEffects : public BattleTest {
 
   /// Those out of their pool, shown or hidden: a returned one is parked under the pool.
   static int Visuals() {
-    return std::ranges::count_if(SceneObject::Roots(), [](const auto& root) {
-      return root->FindChild("Picture") && root->ChildCount() == 1;
-    });
+    return std::ranges::count_if(
+        SceneObject::Roots(), [](const auto& root) { return root->FindChild("Picture") && root->ChildCount() == 1; });
   }
 
   SkillPtr weapon = std::make_shared<BasicsSkill>();

@@ -78,7 +78,8 @@ void EquipmentUI::OpenTeamUI() {
 }
 
 void EquipmentUI::ChooseLowerTab(const Button& chosen, const PageGroup& shown) {
-  for (Button* tab : {btn_EquipPage.Get(), btn_SkillPage.Get(), btn_Develop.Get()}) tab->SetInteractable(tab != &chosen);
+  for (Button* tab : {btn_EquipPage.Get(), btn_SkillPage.Get(), btn_Develop.Get()})
+    tab->SetInteractable(tab != &chosen);
   for (PageGroup* page : {gemStonePack.Get(), skillPage.Get(), developPage.Get()}) page->SetShown(page == &shown);
 }
 

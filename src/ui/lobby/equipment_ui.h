@@ -47,8 +47,8 @@ class EquipmentUI final : public Behaviour {
   Ref<PageGroup> statusPage;
   /// Its children after the first are the status lines.
   Ref<SceneObject> statusGa;
-  FIELDS(equipmentPage, btn_PlayerPage, playerPage, btn_TeamPage, teamPage, btn_EquipPage, gemStonePack,
-         btn_SkillPage, skillPage, btn_Develop, developPage, btn_StatusPage, statusPage, statusGa)
+  FIELDS(equipmentPage, btn_PlayerPage, playerPage, btn_TeamPage, teamPage, btn_EquipPage, gemStonePack, btn_SkillPage,
+         skillPage, btn_Develop, developPage, btn_StatusPage, statusPage, statusGa)
 
  private:
   void OnEnable() override;

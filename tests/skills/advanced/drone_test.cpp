@@ -47,7 +47,8 @@ class DroneUpgrades : public UpgradeTest {
 TEST_F(DroneUpgrades, RaisesOfCachedSkillsReachEveryCopyOfThisBattleAndNoSaveOrLaterBattle) {
   const Skill net = Shipped(kNet), debris = Shipped(kDebris);
   const SkillPtr waitingNet = GlobalData::GlobalSkill.emplace_back(GlobalCacheData::GetBasicsSkillData(kNet, false));
-  Take(drone, {.AffectSkill = "804", .PercentageChange = 100, .SustainedVariable = 1, .ScriptsName = "EnhancedBattery"});
+  Take(drone,
+       {.AffectSkill = "804", .PercentageChange = 100, .SustainedVariable = 1, .ScriptsName = "EnhancedBattery"});
   Take(drone, {.AffectSkill = "4,12", .PercentageChange = 100, .ScriptsName = "ProficientMagneticEnergy"});
   EXPECT_EQ(drone->DamageValue, 200);
   EXPECT_EQ(waitingNet->DamageValue, 2 * net.DamageValue) << "a weapon to be picked later";

@@ -248,7 +248,8 @@ TEST_F(UpgradeScripts, TheWallsBarShowsARaisedMaximum) {
 
 TEST_F(UpgradeScripts, ABlastBoostRaisesTheOtherOfferableCardsAndNeverItself) {
   const UpgradePtr blast = MakeCard(weapon, {.ID = 1901, .ExplosionRange = 3, .ExplosionInjury = 40});
-  const AdvanceSkillBase boost = {.ID = 1902, .ExplosionRange = 50, .ExplosionInjury = 20, .ScriptsName = "DamageBoostSkill"};
+  const AdvanceSkillBase boost = {
+      .ID = 1902, .ExplosionRange = 50, .ExplosionInjury = 20, .ScriptsName = "DamageBoostSkill"};
   const UpgradePtr card = Take(weapon, boost, 2);
   EXPECT_EQ(std::pair(blast->ExplosionRange, blast->ExplosionInjury), std::pair(6, 57));
   EXPECT_EQ(std::pair(card->ExplosionRange, card->ExplosionInjury), std::pair(50, 20));

@@ -90,9 +90,7 @@ void ChainLightning(const Cue& cue) {
 }
 
 /// The blast's picture, as wide as the blast.
-void ShowStorm(const Cue& cue) {
-  ShowExplosion(PointOf(At::Enemy, cue), Summed(ExplosionRange)(cue));
-}
+void ShowStorm(const Cue& cue) { ShowExplosion(PointOf(At::Enemy, cue), Summed(ExplosionRange)(cue)); }
 
 // clang-format off
 const Family kDrone = {
@@ -151,7 +149,8 @@ class RepeatedEntiry final : public WeaponEntity {
 REGISTER_CLASS(RepeatedEntiry);
 
 /// A child of chain lightning. It starts on the enemy that was struck, which it passes through, and strikes the first
-/// other enemy that it meets. It belongs to no pool: it is destroyed after its strike, after 5 s or at the battle's end.
+/// other enemy that it meets. It belongs to no pool: it is destroyed after its strike, after 5 s or at the battle's
+/// end.
 class FissionObjSkill final : public Behaviour, public IFissionAttack {
  public:
   void SetNumber(int number, const Enemy& ai, const SkillPtr& basicsSkill) override {

@@ -114,8 +114,8 @@ class MouseBodyDivisionEntiy final : public SplitEntity {
       if (!IsLive(currentAi_)) {
         // A dead victim stays the victim when nobody else is left; one that is back in its pool does not.
         const bool isGone = !currentAi_;
-        currentAi_ = GlobalData::GetAiNearly(Position(), isGone ? GlobalData::Enemies{} : GlobalData::Enemies{currentAi_},
-                                             true, 0);
+        currentAi_ = GlobalData::GetAiNearly(Position(),
+                                             isGone ? GlobalData::Enemies{} : GlobalData::Enemies{currentAi_}, true, 0);
         if (!currentAi_) co_return Leave();
         Log::Info("{}", isGone ? "更换目标1" : "更换目标");
         blow.enemy = currentAi_;
