@@ -6,6 +6,8 @@
 #include "engine/core/game_time.h"
 #include "engine/core/log.h"
 #include "engine/storage/preferences.h"
+#include "framework/event_center.h"
+#include "framework/events/lobby_events.h"
 
 REGISTER_CLASS(InitExcelData);
 
@@ -72,6 +74,7 @@ void InitExcelData::OnEnable() {
   if (hasStarted_) return;
   RegainStrength();
   GlobalData::SetSignArrayData();
+  EventCenter::TriggerEvent<SignWeekLoadedEvent>();
   GlobalData::SetGlobalEndLessData();
   startTime_ = Time::Now();
 }

@@ -3,6 +3,7 @@
 #include "config/game_currency.h"
 #include "config/grants.h"
 #include "engine/core/game_time.h"
+#include "engine/core/numbers.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "support/game_test.h"
@@ -73,6 +74,34 @@ TEST_F(CalendarTest, TimeWithoutFramesIsCreditedOnce) {
   EXPECT_EQ(Stamina(), 3);
   StartAt("2026-03-01T12:36:00");
   EXPECT_EQ(Stamina(), 3);
+}
+
+TEST_F(CalendarTest, EachOnlinePointIsStampedAtOnceAndAQuitBeforeTheStartKeepsTheStamps) {
+  constexpr std::int64_t kTicksPerSecond = 10'000'000;
+  const auto stamp = [] { return TryParseInt64(Preferences::GetString(InitExcelData::LastOfflineTimeKey)).value(); };
+  StartAt("2026-03-01T12:00:00");
+  Await(GameCurrency::Live().SetStamina(0));
+  const std::int64_t started = stamp();
+  RunSeconds(601);
+  EXPECT_EQ(Stamina(), 1);
+  EXPECT_GE(stamp() - started, 600 * kTicksPerSecond);
+  EXPECT_THAT(ReadFile(dataFolder.Path() / "preferences.json"), testing::HasSubstr(std::to_string(stamp())));
+
+  // Quit at the title, an hour later, and then start.
+  options.virtualStart = ParseLocalTime("2026-03-01T13:10:30");
+  Restart();
+  ShowTitle();
+  StartAt("2026-03-01T13:10:30");
+  EXPECT_EQ(Stamina(), 7);
+  EXPECT_EQ(SignCount, 1);
+}
+
+TEST_F(CalendarTest, TheSignInWeekIsShownAsTheDayRollOverLeftIt) {
+  StartAt("2026-03-01T12:00:00");
+  StartAt("2026-03-02T12:00:00");
+  Tap("SignBtn");
+  EXPECT_TRUE(IsShown("Day1/Claim") && IsShown("Day2/Claim"));
+  EXPECT_TRUE(IsShown("Day3/Lock"));
 }
 
 }  // namespace

@@ -2,7 +2,13 @@
 
 #include "engine/storage/assets.h"
 
-Settings Settings::Load() {
-  const auto file = Assets::FindFile("settings", ".json");
-  return file ? FromJsonFile<Settings>(*file, {.strict = true}) : Settings();
+const Settings& Settings::Load() {
+  static const Settings none;
+  const Asset<Settings> settings = Assets::Load<Settings>("settings");
+  return settings ? *settings : none;
+}
+
+std::shared_ptr<const Settings> Settings::FromResource(std::string_view path) {
+  const auto file = Assets::FindFile(path, ".json");
+  return file ? std::make_shared<const Settings>(FromJsonFile<Settings>(*file, {.strict = true})) : nullptr;
 }

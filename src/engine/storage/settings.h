@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/data/fields.h"
 
@@ -14,6 +16,8 @@ struct Settings {
 
   FIELDS(httpAddress, bundleHost, videoSlot, analyticsKey)
 
-  /// Without the file, every setting is empty.
-  static Settings Load();
+  /// Read once, with the other assets, so that asking again during a battle reads no file. Without the file, every
+  /// setting is empty.
+  static const Settings& Load();
+  static std::shared_ptr<const Settings> FromResource(std::string_view path);
 };

@@ -54,6 +54,8 @@ struct PointNoticeEvent {
 };
 /// The music volume has been changed.
 struct ControllerVideo {};
+/// The day has rolled over at the start, and the sign-in week has been loaded.
+struct SignWeekLoadedEvent {};
 
 // Rewarded videos.
 

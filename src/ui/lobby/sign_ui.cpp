@@ -107,8 +107,10 @@ void SignUI::ShowOrClosePage(bool isOn) {
 }
 
 void SignUI::OnEnable() {
-  // The day roll-over stands first on the canvas, so the week has been loaded by now.
+  // The day roll-over stands first on the canvas, so the week has usually been loaded by now; if not, it is rebuilt
+  // when it has.
   if (!isBuilt_) SetInit();
+  EventCenter::ListenWhileEnabled<SignWeekLoadedEvent>(this, &SignUI::SetInit);
   ShowOrClosePage(true);
   ClickWhileEnabled(*_button, this, &SignUI::OnClose);
 }

@@ -1,6 +1,5 @@
 #include "ui/lobby/user_info_ui.h"
 
-#include "config/wallet_row.h"
 #include "engine/animation/tween.h"
 #include "engine/core/log.h"
 #include "engine/storage/preferences.h"
@@ -35,11 +34,6 @@ void UserInfoUI::UpdatePage(const GameCurrency& wallet) {
 }
 
 void UserInfoUI::UpdateLevel() { text_userName->SetText(fmt::format("Lv.{}", Preferences::GetInt("RoleLevel", 1))); }
-
-void UserInfoUI::UpdateAP(int ap) {
-  ExcelUtility::SetDiamondInExcel(std::to_string(ap), false);
-  UpdatePage(GetGameCurrency());
-}
 
 bool UserInfoUI::UseActionPoint(int ap) {
   Log::Info("保存体力值:{}", ap);

@@ -25,8 +25,6 @@ class UserInfoUI : public Behaviour {
   void UpdateUserInfo() { UpdatePage(LoadGameCurrency()); }
   void UpdatePage(const GameCurrency& wallet);
   void UpdateLevel();
-  /// Regenerates stamina up to the cap, and saves it: the caller does not.
-  void UpdateAP(int ap);
   /// Pays the stamina of a start. When there is too little, it says so and then offers more.
   bool UseActionPoint(int ap);
 

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include "engine/storage/assets.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/settings.h"
@@ -78,6 +79,11 @@ TEST_F(StorageTest, ReadsTheShippedSettings) {
   options.assetFolder = assets.Path();
   Restart();
   EXPECT_EQ(Settings::Load().httpAddress, "http://here");
+  // Read once: a battle asks for the video slot at every press, and reads no file.
+  const size_t reads = Assets::ReadCount();
+  SaveFile(assets.Path() / "settings.json", R"({"httpAddress": "http://there"})");
+  EXPECT_EQ(Settings::Load().httpAddress, "http://here");
+  EXPECT_EQ(Assets::ReadCount(), reads);
 }
 
 TEST_F(StorageTest, PreferencesKeepTheirTypesThroughARestart) {

@@ -15,6 +15,8 @@
 #include "engine/storage/preferences.h"
 #include "framework/events/lobby_events.h"
 #include "framework/resources.h"
+#include "services/init_excel_data.h"
+#include "services/providers.h"
 #include "skills/offer.h"
 #include "support/battle_test.h"
 #include "ui/battle/lv_up_ui.h"
@@ -212,6 +214,29 @@ TEST_F(BattleScreensTest, OneReviveRestoresTheBattleAndTheOfferThatTheFallClosed
   EXPECT_TRUE(IsShown("Defeat"));
 }
 
+TEST_F(BattleScreensTest, ARevivedBattleCanBeWonAndEachBattleOffersOneRevive) {
+  StartWaves({{.NumberCount = 1, .StageMonstersOne = kMeleeEnemy, .TotalityOne = 1, .StageIntervalOne = 1}});
+  Disarm();
+  RunUntil([] { return GlobalData::AiPool.size() == 1; });
+  RunSeconds(2);
+  // The last enemy leaves the field in the frame in which the wall falls, so the victory is due while it is down.
+  Hit(GlobalData::AiPool.front(), 1'000'000);
+  RunUntil([] { return GlobalData::AiPool.empty(); });
+  FellWall();
+  ASSERT_TRUE(IsShown("Revive"));
+  RunSeconds(kSettleSeconds);
+  EXPECT_FALSE(IsShown("Victory"));
+  WatchVideo("Accept");
+  RunUntil([] { return IsShown("Victory"); });
+  EXPECT_FALSE(IsShown("Defeat"));
+  EndBattle();
+
+  GlobalData::ReviveCount = 0;
+  StartQuietStage();
+  FellWall();
+  EXPECT_TRUE(IsShown("Revive")) << "each battle offers one, whatever the daily count";
+}
+
 TEST_F(BattleScreensTest, AnEndlessRunPreviewsNoDrop) {
   StartQuietStage();
   EndBattle();
@@ -406,5 +431,67 @@ TEST_F(VictoryTest, AStageWithoutADropRecordsItsStarsAndPaysNothing) {
   EXPECT_EQ(Wallet().Coin, 107);
   EXPECT_EQ(ClassFactory::CreateClass<Level>(ExcelUtility::GetLevelDataByID(2))->StarCount, 3);
 }
+
+/// A page with a video button: what the video pays, and the page's other way on.
+struct VideoOffer {
+  std::string_view name;
+  void (*open)();
+  std::string_view button;
+  bool (*isPaid)();
+  std::string_view other;
+  bool (*isOver)();
+};
+
+/// Closed early, or with no clip to show.
+class BattleVideoTest : public VictoryTest, public testing::WithParamInterface<std::tuple<VideoOffer, bool>> {
+ public:
+  static std::vector<VideoOffer> Offers() {
+    return {
+        {"Reroll", [] { EventCenter::TriggerEvent(LevelUpEvent{.index = 1}); }, "Refresh",
+         [] { return IsShown("Cards") && !IsShown("ByVideo"); }, "Cards/Card[1]",
+         [] { return Time::Scale() != 0 && !IsShown("Cards"); }},
+        {"Double", [] { GlobalData::RaiseEndReport(true); }, "Double", [] { return Wallet().Coin == 207; }, "Claim",
+         [] { return StateName() == "LevelState" && Wallet().Coin == 107; }},
+        {"Revive", [] { FellWall(); }, "Accept", [] { return Wall::Instance().HP > 0 && Time::Scale() != 0; },
+         "Decline", [] { return IsShown("Defeat"); }},
+    };
+  }
+
+ protected:
+  ~BattleVideoTest() override { createVideoProvider = CreateBundledVideoProvider; }
+};
+
+TEST_P(BattleVideoTest, PaysOnlyWhenWatchedAndNeverStopsThePage) {
+  struct NoVideos : VideoProvider {
+    void Load(const VideoSlot&, VideoLoadNotices notices) override { notices.failed(1, "none"); }
+  };
+  const auto& [offer, isClipMissing] = GetParam();
+  if (isClipMissing) createVideoProvider = [] { return std::make_unique<NoVideos>(); };
+  offer.open();
+  TapSettled(offer.button);
+  if (!isClipMissing) hands.TapWhenReady("CloseVideo");
+  RunSeconds(kVideoSeconds);
+  EXPECT_FALSE(offer.isPaid());
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_FALSE(IsShown("CloseVideo"));
+
+  if (isClipMissing) {
+    TapSettled(offer.other);
+    RunUntil(offer.isOver);
+    createVideoProvider = CreateBundledVideoProvider;
+    RunSeconds(kVideoSeconds);
+    EXPECT_FALSE(IsShown("CloseVideo")) << "the dropped request shows nothing";
+    EXPECT_TRUE(offer.isOver());
+  } else {
+    WatchVideo(offer.button);
+    RunUntil(offer.isPaid);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, BattleVideoTest, testing::Combine(testing::ValuesIn(BattleVideoTest::Offers()), testing::Bool()),
+                         [](const auto& info) {
+                           return fmt::format("{}{}", std::get<0>(info.param).name,
+                                              std::get<1>(info.param) ? "WithoutAClip" : "ClosedEarly");
+                         });
 
 }  // namespace
