@@ -57,8 +57,10 @@ TEST_F(AnalyticsMomentsTest, EachReachableEventIsWrittenAtItsMomentWithItsPayloa
        {R"("id":"LevelNum",)", R"("id":"HigProgress","label":"1",)", R"("id":"SwingCount",)", R"("id":"LevelNum",)",
         R"("id":"MainCannon",)", R"("id":"FailLevel","attributes":{"Level":"1"},)", R"("id":"Fail",)",
         R"("id":"DrawCard","label":"EquipmentSeniorCount",)"}) {
-    line = std::find_if(line, lines.end(), [&](const std::string& each) { return each.find(wanted) != std::string::npos; });
-    ASSERT_NE(line, lines.end()) << wanted << " is missing, or came too early, in\n" << fmt::format("{}", fmt::join(lines, "\n"));
+    line = std::find_if(line, lines.end(),
+                        [&](const std::string& each) { return each.find(wanted) != std::string::npos; });
+    ASSERT_NE(line, lines.end()) << wanted << " is missing, or came too early, in\n"
+                                 << fmt::format("{}", fmt::join(lines, "\n"));
     ++line;
   }
 }

@@ -488,7 +488,8 @@ TEST_P(BattleVideoTest, PaysOnlyWhenWatchedAndNeverStopsThePage) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, BattleVideoTest, testing::Combine(testing::ValuesIn(BattleVideoTest::Offers()), testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(, BattleVideoTest,
+                         testing::Combine(testing::ValuesIn(BattleVideoTest::Offers()), testing::Bool()),
                          [](const auto& info) {
                            return fmt::format("{}{}", std::get<0>(info.param).name,
                                               std::get<1>(info.param) ? "WithoutAClip" : "ClosedEarly");
