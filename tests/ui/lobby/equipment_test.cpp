@@ -3,6 +3,7 @@
 #include "config/global_cache_data.h"
 #include "config/progress_cells.h"
 #include "engine/core/color.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -136,6 +137,9 @@ TEST_F(EquipmentTest, AnAssistantIsRecruitedAndDeployedByTapsAndKeptAcrossAResta
   RunSeconds(2);
   EXPECT_EQ(GlobalData::AssistantArray.ValueOr(kRecruit, -1), 0);
   EXPECT_FALSE(IsShown(card));
+  const std::string events = ReadFile(dataFolder.Path() / "analytics.jsonl");
+  EXPECT_THAT(events, testing::HasSubstr(R"("id":"Recruit",)"));
+  EXPECT_THAT(events, testing::HasSubstr(R"("id":"GoBattle",)"));
 
   RestartAndEnter();
   EXPECT_EQ(GlobalData::AssistantArray.ValueOr(kRecruit, -1), 0);
