@@ -9,30 +9,14 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class FireDragons : public WeaponTest, public testing::WithParamInterface<int> {
+class FireDragons : public DragonTest, public testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
-    WeaponTest::SetUp();
-    dragon = Weapon(GetParam());
-    dragon->DamageValue = 10;
-    dragon->SkillRange = 0.4f;
-    dragon->SustainedTime = 3;
-    dragon->DamageInterval = 0.5f;
-    dragon->ReflectBackCount = 1;
-    dragon->Effects.clear();
+    DragonTest::SetUp();
+    Arm(GetParam(), 3, 0.5f, 1);
   }
-
-  Ref<PoolUse> FireAt(Vec3 at) {
-    dragon->startAttack = true;
-    return Fire(*dragon, at);
-  }
-
-  /// Whether `SetTime` has run since the last look.
-  bool TakeRestart() { return !std::exchange(dragon->startAttack, true); }
 
   size_t DragonsOut() const { return InFlight<ISkillInit>().size(); }
-
-  SkillPtr dragon;
 };
 
 TEST_P(FireDragons, AnAimAtTheOriginGoesBackAtOnceAndLetsTheWeaponCharge) {

@@ -9,27 +9,14 @@ using testing::ElementsAre;
 constexpr int kJetOilDragon = 1041;
 constexpr int kLittleFireDragon = 802;
 
-class JetOilDragon : public WeaponTest {
+class JetOilDragon : public DragonTest {
  protected:
   void SetUp() override {
-    WeaponTest::SetUp();
-    dragon = Weapon(kJetOilDragon);
-    dragon->DamageValue = 10;
+    DragonTest::SetUp();
+    Arm(kJetOilDragon, 5, 0.2f, 0);
     dragon->CriticalHitDamage = 250;
     dragon->Repel = 3;
-    dragon->SkillRange = 0.4f;
-    dragon->SustainedTime = 5;
-    dragon->DamageInterval = 0.2f;
-    dragon->ReflectBackCount = 0;
-    dragon->Effects.clear();
   }
-
-  Ref<PoolUse> FireAt(Vec3 at) {
-    dragon->startAttack = true;
-    return Fire(*dragon, at);
-  }
-
-  bool TakeRestart() { return !std::exchange(dragon->startAttack, true); }
 
   UpgradePtr Give(int id) {
     const auto upgrade = std::make_shared<AdvancedSkill>();
@@ -37,8 +24,6 @@ class JetOilDragon : public WeaponTest {
     dragon->alreadyAdvanSkill.push_back(upgrade);
     return upgrade;
   }
-
-  SkillPtr dragon;
 };
 
 TEST_F(JetOilDragon, StrikesWhatItsRaysCrossOnceATickForFiveTicksWithTheFlatCritical) {

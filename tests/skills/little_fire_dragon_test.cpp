@@ -8,32 +8,14 @@ using testing::IsEmpty;
 
 constexpr int kLittleFireDragon = 802;
 
-class LittleFireDragon : public WeaponTest {
+class LittleFireDragon : public DragonTest {
  protected:
   void SetUp() override {
-    WeaponTest::SetUp();
-    dragon = Weapon(kLittleFireDragon);
-    dragon->DamageValue = 10;
+    DragonTest::SetUp();
+    Arm(kLittleFireDragon, 3, 0.5f, 0);
     dragon->CriticalHitDamage = 250;
     dragon->Repel = 3;
-    dragon->SkillRange = 0.4f;
-    dragon->SustainedTime = 3;
-    dragon->DamageInterval = 0.5f;
-    dragon->ReflectBackCount = 0;
-    // Its burn would blur the figures.
-    dragon->Effects.clear();
   }
-
-  Ref<PoolUse> FireAt(Vec3 at) {
-    dragon->startAttack = true;
-    return Fire(*dragon, at);
-  }
-
-  /// Whether `SetTime` has run since the last look.
-  bool TakeRestart() { return !std::exchange(dragon->startAttack, true); }
-
-  /// Every dragon out, the first one fired included.
-  SkillPtr dragon;
 };
 
 TEST_F(LittleFireDragon, StrikesWhatItsRaysCrossOnceATickWithTheFlatCriticalAndNoKnockBack) {

@@ -73,3 +73,27 @@ class WeaponTest : public BattleTest {
     return calls;
   }
 };
+
+/// A fire-breathing dragon fired by hand, with round figures and without its burn, which would blur them.
+class DragonTest : public WeaponTest {
+ protected:
+  void Arm(int skillId, float sustainedTime, float damageInterval, int reflections) {
+    dragon = Weapon(skillId);
+    dragon->DamageValue = 10;
+    dragon->SkillRange = 0.4f;
+    dragon->SustainedTime = sustainedTime;
+    dragon->DamageInterval = damageInterval;
+    dragon->ReflectBackCount = reflections;
+    dragon->Effects.clear();
+  }
+
+  Ref<PoolUse> FireAt(Vec3 at) {
+    dragon->startAttack = true;
+    return Fire(*dragon, at);
+  }
+
+  /// Whether `SetTime` has run since the last look.
+  bool TakeRestart() { return !std::exchange(dragon->startAttack, true); }
+
+  SkillPtr dragon;
+};
