@@ -111,7 +111,7 @@ void Script::RunLine(std::string_view line) {
       {"tree", [&] { Answer(Tree()); }},
       {"state", [&] { Answer(Pilot::ReadState()); }},
       {"classes", [&] { Answer(ClassesAnswer{Classes::Names()}); }},
-      {"shot", [&] { SaveScreenshot(words.Rest()); }},
+      {"shot", [&] { Shoot(words); }},
   };
   const auto* command = commands.Find(words.Word());
   if (!command) throw Error("there is no such command");
@@ -129,6 +129,12 @@ void Script::Play(Words& words) {
   const bool isAnyCard = !words.IsEmpty();
   if (isAnyCard && words.Word() != "any") throw Error("after the stage only \"any\" may follow");
   Answer(Pilot::Play(hands_, stage, isAnyCard ? &pickDice_ : nullptr));
+}
+
+void Script::Shoot(Words& words) {
+  const std::string file = words.Word();
+  // A window of another shape shows the same screen, scaled to fit and bordered.
+  SaveScreenshot(file, words.IsEmpty() ? kScreenSize : words.Point());
 }
 
 void Script::Drag(Words& words) {

@@ -25,6 +25,7 @@ class Script {
   void RunLine(std::string_view line);
   void Expect(Words& words);
   void Drag(Words& words);
+  void Shoot(Words& words);
   void Play(Words& words);
   template <class T>
   void Answer(const T& value);
