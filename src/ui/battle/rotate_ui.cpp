@@ -31,6 +31,7 @@ constexpr float kPointerGap = 100;
 Image& IconOf(const Image& cell) { return cell.Object().Child(0).Require<Image>(); }
 TakeCard& CardOn(const Image& cell) { return cell.Object().Require<TakeCard>(); }
 void SetLit(Image& cell, bool isLit) { cell.color.a = isLit ? 1 : 0; }
+bool IsLit(const Image& cell) { return cell.color.a == 1; }
 
 void ShowIcon(const Image& cell, std::string_view path) {
   Image& icon = IconOf(cell);
@@ -141,13 +142,14 @@ void RotateUI::SetTexture() {
   EndJudgeImageColor();
 }
 
-/// Has the level-up screen show the prizes, in the order of their cells.
+/// Has the level-up screen show the prizes of the lit cells, in the order of their cells: every prize once the last is
+/// reached, and those under the pointer when a spin is reported early.
 void RotateUI::EndJudgeImageColor() {
   isReported_ = true;
   LevelUpEvent result;
   for (const Ref<Image>& cell : list) {
     const TakeCard& card = CardOn(*cell);
-    if (!card.skill) continue;
+    if (!card.skill || !IsLit(*cell)) continue;
     Log::Info("指针停在格子EndJudgeImageColor：{}  id:{}  name:{}", cell->Object().Name(), card.id, card.Sname);
     result.skills.push_back(card.skill);
   }

@@ -325,6 +325,28 @@ TEST_F(BattleScreensTest, TheWheelGrantsBeforeItTurnsLeavesCellsBlankWithoutDeco
   EXPECT_EQ(twice->grants, 2);
 }
 
+TEST_F(BattleScreensTest, ASpinReportedEarlyShowsOnlyThePrizesUnderThePointer) {
+  StartQuietStage();
+  Disarm();
+  RotateUI& wheel = *SceneObject::FindComponent<RotateUI>();
+  std::vector<SkillCard> prizes;
+  for (size_t i = 0; i < wheel.list.size(); ++i) prizes.push_back(std::make_shared<CountedPrize>());
+  std::vector<LevelUpEvent> reports;
+  EventCenter::StartListenToEvent<LevelUpEvent>([&](const LevelUpEvent& event) { reports.push_back(event); });
+  Award(prizes);
+  // A whole turn a frame leaves the pointer where it is, so it reaches at most one prize before the report.
+  GlobalBaseData::TurntableAngle = 360;
+  RunUntil([&] { return !reports.empty(); });
+
+  size_t lit = 0;
+  for (const Ref<Image>& cell : wheel.list) lit += cell->color.a == 1;
+  ASSERT_EQ(reports.size(), 1);
+  EXPECT_GT(lit, 0);
+  EXPECT_LT(lit, prizes.size());
+  EXPECT_EQ(reports[0].skills.size(), lit);
+  GlobalBaseData::TurntableAngle = 35;
+}
+
 TEST_F(BattleScreensTest, TheSpeedToggleGoesBackToOneAndEveryBattleStartsAtOne) {
   const auto pictureIs = [](std::string_view path) {
     return Screen::Require("multiple").Require<Image>().sprite == UIObjectUtility::GetSpriteInTexture(path);
