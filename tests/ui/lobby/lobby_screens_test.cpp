@@ -262,4 +262,30 @@ TEST_F(LobbyScreensTest, TheEndlessRunPaysFiveStaminaOnceBeforeItStarts) {
   EXPECT_EQ(StateName(), "BattleState");
 }
 
+TEST_F(LobbyScreensTest, TheEndlessRewardsAlreadyEarnedSaySoAcrossARestart) {
+  const auto earned = [this] {
+    Tap("ExploreTab");
+    std::vector<bool> marks;
+    for (int place = 1; place <= 4; ++place)
+      marks.push_back(IsShown(fmt::format("Milestones/Milestone[{}]/Earned", place)));
+    Tap("BattleTab");
+    return marks;
+  };
+  EXPECT_THAT(earned(), ElementsAre(false, false, false, false));
+
+  // As a run that ends in its 60th wave pays.
+  GlobalData::IsEndLess = true;
+  GlobalData::EndLessCount = 60;
+  Await(GlobalData::SetEndLessDataInPlayer());
+  GlobalData::IsEndLess = false;
+  RunSeconds(1);
+  while (IsShown("Rewards/Panel/Body/Confirm")) {
+    Tap("Rewards/Panel/Body/Confirm");
+    RunSeconds(1);
+  }
+  EXPECT_THAT(earned(), ElementsAre(true, true, false, false));
+  RestartAndEnter();
+  EXPECT_THAT(earned(), ElementsAre(true, true, false, false));
+}
+
 }  // namespace
