@@ -68,7 +68,6 @@ std::string ShardProgress::Label() const { return fmt::format("{}/{}", have, nee
 void TeamNotices::Add() {
   GlobalBaseData::AddTeamMemberQueueData(1);
   GlobalBaseData::AddDicQueueData(GlobalBaseData::kAssistantNotice, 1);
-  Show();
 }
 
 void TeamNotices::Clear() {
@@ -115,7 +114,6 @@ void AssistantUI::ShowProgress() const {
     _gameList[star]->SetActive(isRecruited && star < assistant->CurrentStar);
   }
   SetPoint(shards.CanRise());
-  if (shards.CanRise()) TeamNotices::Add();
 }
 
 void AssistantUI::OpenDetails() {
@@ -211,9 +209,7 @@ void AssistantDetails_UICtrl::ShowProgress() const {
     setText(name, shards.Label());
     FindText(name)->SetColor(shards.have >= shards.need ? kGreen : kRed);
   }
-  const bool isStarReady = assistant->IsRecruited() && shards.CanRise();
-  GetObj("shengx_point")->SetActive(isStarReady);
-  if (isStarReady) TeamNotices::Add();
+  GetObj("shengx_point")->SetActive(assistant->IsRecruited() && shards.CanRise());
 }
 
 void AssistantDetails_UICtrl::ShowSkillInfo(int slot) const {

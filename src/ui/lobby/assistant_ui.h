@@ -33,8 +33,10 @@ struct ShardProgress {
 };
 
 /// The red dots of the team tab and of the equipment tab that holds it. Each reason for them is an entry in two queues.
+/// The team screen alone fills them, counting every reason anew, so that no order of events can leave a reason out.
 namespace TeamNotices {
 
+/// Queues one reason.
 void Add();
 void Clear();
 /// Lights each dot whose queues hold an entry, and puts out the other.

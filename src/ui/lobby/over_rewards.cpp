@@ -15,6 +15,7 @@ namespace {
 
 /// Every fragment's item id is below this.
 constexpr int kFragmentLimit = 50;
+constexpr std::string_view kTitle = "星级奖励";
 
 /// An empty cell reads as a negative amount, which adds nothing.
 void Add(int& total, int amount) { total = SaturatingAdd(total, std::max(amount, 0)); }
@@ -45,11 +46,13 @@ void OverRewards::Init(const Level& lev) {
   le.reset();
   for (Tier& tier : tiers_) tier.reward = ReadTier(lev, tier.stars);
   le = lev;
+  title->SetText(fmt::format("{} · {}", lev.Name, kTitle));
   for (const Tier& tier : tiers_) Draw(tier);
 }
 
 void OverRewards::Clear() {
   le.reset();
+  title->SetText(kTitle);
   for (const Tier& tier : tiers_) {
     Lobby::ClearChildren(*tier.cells);
     tier.stamp->SetActive(false);

@@ -8,6 +8,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/text.h"
 
 /// The star-reward page of a stage: a tier for one, two and three stars, each to be claimed once. One button claims all
 /// that have been reached.
@@ -31,7 +32,9 @@ class OverRewards : public Behaviour {
   Ref<SceneObject> cont_4, cont_5, cont_6;
   Ref<SceneObject> Img1, Img2, Img3;
   Ref<Button> btn1;
-  FIELDS(viewUI, cont_1, cont_2, cont_3, cont_4, cont_5, cont_6, Img1, Img2, Img3, btn1)
+  /// Names the stage shown, which is the one selected: after a win, the next stage.
+  Ref<Text> title;
+  FIELDS(viewUI, cont_1, cont_2, cont_3, cont_4, cont_5, cont_6, Img1, Img2, Img3, btn1, title)
 
  private:
   struct Tier {

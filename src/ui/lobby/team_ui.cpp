@@ -42,6 +42,8 @@ bool IsTaken(int place) {
 
 void TeamUI::OnEnable() {
   EventCenter::ListenWhileEnabled<RoleUpStarEvent>(this, &TeamUI::RoleUpSartEv);
+  // Heard after the shards are credited, so that a deployed assistant's gain counts as well.
+  EventCenter::ListenWhileEnabled<AssistantRisingStarEvent>(this, &TeamUI::RoleUpSartEv);
   GlobalBaseData::memberList.clear();
   for (const Ref<SceneObject>& place : imagetArray) {
     GlobalBaseData::memberList.emplace_back(place->Child(kMarkChild));
@@ -52,6 +54,7 @@ void TeamUI::OnEnable() {
 
 void TeamUI::RoleUpSartEv() {
   CountMembers();
+  UpPointEvent();
   SetMemberPlatal();
 }
 
@@ -63,6 +66,7 @@ void TeamUI::InitData() {
   LoadTeam();
   UpdatePage();
   CountMembers();
+  UpPointEvent();
   SetMemberPlatal();
 }
 
@@ -197,13 +201,16 @@ void TeamUI::CountMembers() const {
   Log::Info("助手信息:{}", GlobalBaseData::UpBattleCount);
 }
 
-/// Every refresh and every opening of the pop-up queues its reasons again, so taking one entry out would leave the dots
-/// lit. The cards' reasons are queued anew here, and the places' by the refresh that follows.
+/// One reason for each assistant, deployed or not, whose shards pay for the next step, and one for each free place
+/// that a recruited assistant could fill. The marks themselves follow a little later.
 void TeamUI::UpPointEvent() const {
   TeamNotices::Clear();
-  for (const auto& [id, assistant] : assistantDic) {
-    if (ShardProgress(*assistant).CanRise()) TeamNotices::Add();
+  for (const auto& [id, assistant] : GlobalCacheData::GetAllPlayerBaseData()) {
+    if (!assistant->BlackShadowTexture.empty() && ShardProgress(*assistant).CanRise()) TeamNotices::Add();
   }
+  const int freePlaces = kPlaces - static_cast<int>(AssistantArray.size());
+  for (int mark = 0; mark < std::min(freePlaces, GlobalBaseData::UpBattleCount); ++mark) TeamNotices::Add();
+  TeamNotices::Show();
 }
 
 Routine TeamUI::delayShowPoint() {
@@ -215,11 +222,8 @@ void TeamUI::SetMemberPoint() const {
   CountMembers();
   int waiting = GlobalBaseData::UpBattleCount;
   for (int place = 0; place < kPlaces; ++place) {
-    if (member[place] == kFree && waiting-- > 0) {
-      member[place] = kMarked;
-      TeamNotices::Add();
-    }
+    if (member[place] == kFree && waiting-- > 0) member[place] = kMarked;
     GlobalBaseData::memberList.at(place)->SetActive(member[place] == kMarked);
   }
-  TeamNotices::Show();
+  UpPointEvent();
 }

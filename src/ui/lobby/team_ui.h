@@ -16,8 +16,9 @@ class CurrentMember final : public Behaviour {
 class CurrentMumberUI final : public Behaviour {};
 
 /// The team tab: four places above a card for each assistant who is not deployed. It owns `GlobalData::AssistantArray`,
-/// loads it when the canvas starts and saves it after each change. The places' states and the count of deployable
-/// assistants are always worked out from that map, so they cannot drift from it.
+/// loads it when the canvas starts and saves it after each change. The places' states, the count of deployable
+/// assistants and the reasons for the red dots are always worked out from that map and the shards held, so they cannot
+/// drift from them.
 class TeamUI final : public Behaviour {
  public:
   /// Rebuilds the whole screen from the save.

@@ -36,6 +36,8 @@ constexpr int kUsedUp = -1;
 constexpr int kLastFragmentId = 30;
 constexpr int kChipIdBase = 10000;
 constexpr float kSecondsBeforeChipNotice = 1.5f;
+constexpr char kNotSavedPaid[] = "保存失败，钻石已退还";
+constexpr char kNotSavedFree[] = "保存失败，免费次数已保留";
 
 // The reveal: the chest opens, and the prizes rise out of it, grow and spread into rows.
 constexpr float kOpeningSeconds = 1.5f;
@@ -194,7 +196,14 @@ Task<> TreasureChestUI::DrawCards(Tier tier, int count, bool isNeed) {
     UserInfoUI::instance->ShowTips("钻石不足");
     co_return;
   }
-  co_await AwaitSave(*payment);
+  const bool isSaved = co_await AwaitSave(*payment);
+  // A free draw's button waits for its video, and is given back here however the draw ends.
+  if (!isNeed) OfferOf(tier).one->SetInteractable(true);
+  if (!isSaved) {
+    // The payment and the prizes were both taken back, and an unused free draw is still there.
+    if (!isNeed) enableInit(tier, HasFreeDraw(Type{type}, tier));
+    co_return UserInfoUI::instance->ShowTips(isNeed ? kNotSavedPaid : kNotSavedFree);
+  }
   if (!isNeed) UseFreeDraw(tier);
   Deliver(prizes);
   RecordDrawCard(count);
@@ -204,15 +213,17 @@ Task<> TreasureChestUI::DrawCards(Tier tier, int count, bool isNeed) {
 }
 
 /// The draw buttons are ignored meanwhile, and work again however the save ends.
-Task<> TreasureChestUI::AwaitSave(Task<> save) {
+Task<bool> TreasureChestUI::AwaitSave(Task<> save) {
   ++drawsSaving_;
+  bool isSaved = true;
   try {
     co_await save;
-  } catch (...) {
-    --drawsSaving_;
-    throw;
+  } catch (const Error& error) {
+    Log::Error("抽宝箱保存失败:{}", error.what());
+    isSaved = false;
   }
   --drawsSaving_;
+  co_return isSaved;
 }
 
 void TreasureChestUI::UseFreeDraw(Tier tier) {

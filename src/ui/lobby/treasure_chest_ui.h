@@ -96,7 +96,8 @@ class TreasureChestUI final : public Behaviour {
   void LottyCallback(const LottyEvent& event);
   /// Pays in diamonds when `isNeed`, and otherwise with today's free draw.
   Task<> DrawCards(Tier tier, int count, bool isNeed);
-  Task<> AwaitSave(Task<> save);
+  /// False when the save failed, which takes the whole trade back.
+  Task<bool> AwaitSave(Task<> save);
   void UseFreeDraw(Tier tier);
   void Deliver(const std::vector<Prize>& prizes);
   void RecordDrawCard(int count) const;

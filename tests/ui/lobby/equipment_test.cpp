@@ -17,6 +17,8 @@ namespace {
 constexpr int kRecruit = 101;
 /// Recruiting assistant 101, of one star, takes the first of the totals of game constant 8.
 constexpr int kRecruitShards = 10;
+/// And its second star, the next total less the first.
+constexpr int kSecondStarShards = 20;
 constexpr int kChip = 10101;
 
 class EquipmentTest : public BattleTest {
@@ -123,7 +125,7 @@ TEST_F(EquipmentTest, TheWaysOutOfALostBattleOpenTheTabTheyName) {
   }
 }
 
-TEST_F(EquipmentTest, AnAssistantIsRecruitedAndDeployedByTapsAndKeptAcrossARestart) {
+TEST_F(EquipmentTest, AnAssistantIsRecruitedDeployedAndRaisedByTapsAndKeptAcrossARestart) {
   EventCenter::TriggerEvent(AssistantRisingStarEvent{.id = kRecruit, .count = kRecruitShards});
   OpenEquipment();
   Tap("TeamTab");
@@ -137,12 +139,18 @@ TEST_F(EquipmentTest, AnAssistantIsRecruitedAndDeployedByTapsAndKeptAcrossAResta
   RunSeconds(2);
   EXPECT_EQ(GlobalData::AssistantArray.ValueOr(kRecruit, -1), 0);
   EXPECT_FALSE(IsShown(card));
+  // Her second star, from her place.
+  EventCenter::TriggerEvent(AssistantRisingStarEvent{.id = kRecruit, .count = kSecondStarShards});
+  Tap("Place1");
+  Tap("btn_shengxing");
+  RunFrames(2);
+  EXPECT_EQ(GlobalCacheData::GetAllPlayerBaseData().At(kRecruit)->CurrentStar, 2);
   const std::string events = ReadFile(dataFolder.Path() / "analytics.jsonl");
-  EXPECT_THAT(events, testing::HasSubstr(R"("id":"Recruit",)"));
-  EXPECT_THAT(events, testing::HasSubstr(R"("id":"GoBattle",)"));
+  EXPECT_THAT(events, testing::ContainsRegex(R"("id":"Recruit",.*"id":"GoBattle",.*"id":"RisingStar",)")) << "in order";
 
   RestartAndEnter();
   EXPECT_EQ(GlobalData::AssistantArray.ValueOr(kRecruit, -1), 0);
+  EXPECT_EQ(GlobalCacheData::GetAllPlayerBaseData().At(kRecruit)->CurrentStar, 2);
   OpenEquipment();
   Tap("TeamTab");
   EXPECT_FALSE(IsShown(card));

@@ -8,6 +8,7 @@
 #include "framework/events/state_events.h"
 #include "support/game_test.h"
 #include "ui/lobby/level_ui.h"
+#include "ui/lobby/over_rewards.h"
 #include "ui/lobby/user_info_ui.h"
 
 namespace {
@@ -225,13 +226,22 @@ TEST_F(LevelSelectTest, ASweepPaysItsStaminaOnceAndGrantsTheDropWithItsChip) {
 
 TEST_F(LevelSelectTest, StarTiersAreClaimedOnceAlsoAfterARestart) {
   WinUpTo(1);
-  Tap("Stages/levels(Clone)[1]");
   const int coins = Wallet().Coin, diamonds = Wallet().Diamond;
+  // The win selects the next stage, and the page shows the stage selected, which has no star yet.
   Tap("Award");
+  EXPECT_EQ(TextOf("StarRewards/Panel/Ribbon/Title"), "废料坡 · 星级奖励");
+  Tap("StarRewards/Panel/Body/Receive");
+  EXPECT_EQ(Wallet().Coin, coins);
+
+  Tap("Stages/levels(Clone)[1]");
+  Tap("Award");
+  EXPECT_EQ(TextOf("StarRewards/Panel/Ribbon/Title"), "城门外 · 星级奖励");
   Tap("StarRewards/Panel/Body/Receive");
   EXPECT_EQ(Wallet().Coin, coins + 30 + 60 + 90);
   EXPECT_EQ(Wallet().Diamond, diamonds + 10 + 20 + 30);
   Tap("Rewards/Panel/Body/Confirm");
+  GlobalData::OverRewards->selreceive(true, true, true);
+  EXPECT_EQ(Wallet().Coin, coins + 180) << "a claim marks its tiers at once";
   Tap("Award");
   EXPECT_TRUE(IsShown("Tier1/Stamp") && IsShown("Tier2/Stamp") && IsShown("Tier3/Stamp"));
   Tap("StarRewards/Panel/Body/Receive");
@@ -260,6 +270,32 @@ TEST_F(LobbyScreensTest, TheEndlessRunPaysFiveStaminaOnceBeforeItStarts) {
   RunSeconds(1);
   EXPECT_EQ(Wallet().Ap, 25);
   EXPECT_EQ(StateName(), "BattleState");
+}
+
+TEST_F(LobbyScreensTest, TheEndlessRewardsAlreadyEarnedSaySoAcrossARestart) {
+  const auto earned = [this] {
+    Tap("ExploreTab");
+    std::vector<bool> marks;
+    for (int place = 1; place <= 4; ++place)
+      marks.push_back(IsShown(fmt::format("Milestones/Milestone[{}]/Earned", place)));
+    Tap("BattleTab");
+    return marks;
+  };
+  EXPECT_THAT(earned(), ElementsAre(false, false, false, false));
+
+  // As a run that ends in its 60th wave pays.
+  GlobalData::IsEndLess = true;
+  GlobalData::EndLessCount = 60;
+  Await(GlobalData::SetEndLessDataInPlayer());
+  GlobalData::IsEndLess = false;
+  RunSeconds(1);
+  while (IsShown("Rewards/Panel/Body/Confirm")) {
+    Tap("Rewards/Panel/Body/Confirm");
+    RunSeconds(1);
+  }
+  EXPECT_THAT(earned(), ElementsAre(true, true, false, false));
+  RestartAndEnter();
+  EXPECT_THAT(earned(), ElementsAre(true, true, false, false));
 }
 
 }  // namespace

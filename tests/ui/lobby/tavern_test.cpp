@@ -12,11 +12,20 @@ namespace {
 constexpr float kLongerThanTheClip = 6;
 constexpr int kNormalPrice = 50;
 constexpr int kTenPrice = 450;
+constexpr int kPremiumPrice = 150;
 
 class TavernTest : public GameTest {
  protected:
   static GameCurrency& Wallet() { return GameCurrency::Live(); }
   static size_t Chips() { return ExcelUtility::GetPlayGemstoneInExcel().size(); }
+  /// The items held, leaving out those that went back to none.
+  static std::map<int, int> Items() {
+    std::map<int, int> held;
+    for (const auto& [id, count] : Wallet().props) {
+      if (count != 0) held[id] = count;
+    }
+    return held;
+  }
 
   void OpenChipChest() {
     Tap("TavernTab");
@@ -71,6 +80,46 @@ TEST_F(TavernTest, TheFreeDrawSurvivesAnEarlyCloseAndIsUsedOnceByAWatchedVideo) 
   RestartAndEnter();
   OpenChipChest();
   EXPECT_EQ(TextOf("Normal/One/Text"), "单抽");
+}
+
+TEST_F(TavernTest, AFailedSaveTakesNothingSaysSoAndLeavesTheDrawsWorking) {
+  Preferences::SetInt(GameCurrency::DailyKey("EquipmentSeniorCount"), -1);
+  Await(Wallet().SetPlayerData(0, kPremiumPrice, 30));
+  OpenChipChest();
+  const std::map<int, int> items = Items();
+  const size_t chips = Chips();
+  struct Case {
+    std::string button;
+    std::string tip;
+  };
+  for (const auto& [button, tip] :
+       {Case{"Premium/One", "保存失败，钻石已退还"}, Case{"Normal/One", "保存失败，免费次数已保留"}}) {
+    {
+      FullDisk disk("Diamond.xlsx");
+      Tap(button);
+      hands.WaitFor("ToastTips(Clone)/Text");
+    }
+    EXPECT_EQ(TextOf("ToastTips(Clone)/Text"), tip);
+    RunSeconds(1);
+    EXPECT_FALSE(IsShown("Reveal"));
+    EXPECT_EQ(Wallet().Diamond, kPremiumPrice);
+    EXPECT_EQ(Items(), items);
+    EXPECT_EQ(Chips(), chips);
+    EXPECT_TRUE(Screen::FindTappable(button)) << button;
+  }
+  EXPECT_EQ(TextOf("Normal/One/Text"), "▶免费");
+
+  // Both work again, and each pays once.
+  Tap("Normal/One");
+  RunSeconds(kLongerThanTheClip);
+  EndReveal();
+  EXPECT_EQ(TextOf("Normal/One/Text"), "单抽");
+  EXPECT_TRUE(Screen::FindTappable("Normal/One")) << "after a free draw";
+  Tap("Premium/One");
+  EndReveal();
+  EXPECT_EQ(Wallet().Diamond, 0);
+  RunSeconds(1);
+  EXPECT_EQ(Chips(), chips + 2);
 }
 
 }  // namespace
