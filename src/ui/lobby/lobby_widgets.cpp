@@ -61,10 +61,12 @@ void FillCell(SceneObject& cell, const Goods& goods) {
   if (const Ref<SceneObject> name = cell.FindChild("Name")) name->Require<Text>().SetText(goods.name);
 }
 
-void ShowCells(SceneObject& parent, const std::vector<Goods>& goods, std::string_view cellPath) {
+void ShowCells(SceneObject& parent, const std::vector<Goods>& goods, const Asset<Template>& cell) {
+  if (!cell && std::ssize(goods) > parent.ChildCount())
+    throw Error("there is no template for the cells of {}", parent.Name());
   int position = 0;
   for (const Goods& entry : goods) {
-    FillCell(position < parent.ChildCount() ? parent.Child(position) : AddChild(parent, cellPath), entry);
+    FillCell(position < parent.ChildCount() ? parent.Child(position) : *Instantiate(cell, parent), entry);
     ++position;
   }
   KeepFirstChildren(parent, position);
