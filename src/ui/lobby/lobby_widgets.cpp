@@ -1,6 +1,7 @@
 #include "ui/lobby/lobby_widgets.h"
 
 #include "config/global_const_data.h"
+#include "config/records/upgrading.h"
 #include "config/table_readers.h"
 #include "engine/scene/template.h"
 #include "engine/ui/controls.h"
@@ -77,6 +78,16 @@ void ShowStaminaShop() { UIMgr::Instance().ShowUIViewNew("Prefab/BuyAP", "ShowUI
 void TintTab(Button& tab, Text& label, bool isChosen) {
   tab.Object().Require<Image>().color = isChosen ? kWhite : kGreyedOut;
   label.SetColor(isChosen ? kWhite : kBlack);
+}
+
+}  // namespace Lobby
+
+namespace Lobby {
+
+Amounts PriceOf(const SkillUpgrading& step) {
+  Amounts price{.coins = std::max(step.SpendGameCurrency, 0)};
+  if (step.CostItemTypes > 0 && step.ConsumedNumber > 0) price.items[step.CostItemTypes] = step.ConsumedNumber;
+  return price;
 }
 
 }  // namespace Lobby

@@ -66,3 +66,13 @@ void TintTab(Button& tab, Text& label, bool isChosen);
 void ShowStaminaShop();
 
 }  // namespace Lobby
+
+struct SkillUpgrading;
+
+namespace Lobby {
+
+/// What a lobby step of a weapon or a cannon costs: its coins and its item. An empty cell or a missing item costs
+/// nothing, so such a step costs only coins.
+Amounts PriceOf(const SkillUpgrading& step);
+
+}  // namespace Lobby
