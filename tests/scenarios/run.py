@@ -64,7 +64,9 @@ def main(driver, scenario):
                 if "fresh" in flags:
                     flags.remove("fresh")
                     data = tempfile.mkdtemp(dir=folder)
-                commands = seed(Save(driver, data), lines)
+                save = Save(driver, data)
+                names |= {"rows": save.rows, "cell": save.cell, "record": save.record, "preference": save.preference}
+                commands = seed(save, lines)
                 with Game(driver, data, *flags) as game:
                     play(game, commands, names)
         except DriveError as error:
