@@ -56,11 +56,16 @@ class Save:
         self.data = Path(data)
 
     def set_cell(self, workbook, row, column, value):
+        self.set_cells(workbook, {(row, column): value})
+
+    def set_cells(self, workbook, values):
+        """Changes many cells, given as {(row, column): value}, in one save."""
         import openpyxl  # Slow to load, and most runs do without it.
 
         file = self._own(next(self.assets.glob(f"ExcelFiles/*/{workbook}.xlsx")))
         book = openpyxl.load_workbook(file)
-        book.worksheets[0].cell(row, column, value)
+        for (row, column), value in values.items():
+            book.worksheets[0].cell(row, column, value)
         book.save(file)
 
     def set_member(self, list_name, record_id, member, value):
