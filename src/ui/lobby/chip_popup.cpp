@@ -97,6 +97,7 @@ void MosaicChipUI::OnShowOpenBuffUI(const ShowOpenBuffUIEvent& event) {
       quality->SetColor(shown->color);
     }
     ShowLock(event.IsLock);
+    border->SetLock(event.IsLock);
     // A worn chip's lock would be stored nowhere.
     border->Object().SetActive(isFitOut_);
     if (lockNote) lockNote->SetActive(isFitOut_);
@@ -109,7 +110,6 @@ void MosaicChipUI::ShowLock(bool locked) {
   isLock = locked;
   game1->SetActive(locked);
   game2->SetActive(!locked);
-  border->SetLock(locked);
   if (const Ref<SceneObject> mark = icon->FindChild("Image")) mark->Require<PageGroup>().alpha = locked ? 1 : 0;
 }
 
@@ -127,6 +127,7 @@ void MosaicChipUI::OnLockPressed() {
   const bool locked = !isLock;
   const int rows = locked ? 1 : ChipPlan::RowsToUnlock(ChipStore::Rows(), ChipStore::WornHere(), id);
   SaveLock(id, locked, rows);
+  // The lock button flips its own faces, to the same state.
   ShowLock(locked);
   currentBtn->SetLocked(locked);
   EventCenter::TriggerEvent(UpdateStoneStatus{.type = advancedSkill->ID, .status = locked, .index = index});
