@@ -76,6 +76,7 @@ void Equipsynthesis::ShowChip(bool isFlag) {
 void Equipsynthesis::InitCompose() {
   Log::Info("图片个数{}", lis1.size());
   ShowIcons(lis1);
+  if (summary) summary->SetText(fmt::format("将消耗以上{}枚芯片，合成{}枚高一品质的芯片", lis1.size(), lis2.size()));
 }
 
 void Equipsynthesis::ShowIcons(const std::vector<std::string>& ids) {
@@ -111,6 +112,7 @@ Task<> Equipsynthesis::Btn1Evrnt() {
   lis1.clear();
   ShowIcons(made);
   text->SetText(kResult);
+  if (summary) summary->SetText(fmt::format("合成获得{}枚芯片，已放入芯片仓库", made.size()));
   Btn2->Object().SetActive(true);
   EquipmentGlobalData::SetCurrentIndex(Preferences::GetInt("eq_index", 0));
   // What was made may itself be enough for another synthesis.

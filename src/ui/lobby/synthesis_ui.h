@@ -37,7 +37,9 @@ class Equipsynthesis final : public Behaviour {
   /// Its children are the icons.
   Ref<SceneObject> content;
   Ref<PageGroup> comPoseUI;
-  FIELDS(Btn, Btn1, Btn2, closeBtn, text, content, comPoseUI)
+  /// How many are consumed and made; may be none.
+  Ref<Text> summary;
+  FIELDS(Btn, Btn1, Btn2, closeBtn, text, content, comPoseUI, summary)
 
   /// The ids to consume, and those to be made.
   std::vector<std::string> lis1;
