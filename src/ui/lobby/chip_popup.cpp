@@ -14,6 +14,7 @@
 #include "engine/ui/ui.h"
 #include "framework/event_center.h"
 #include "framework/events/lobby_events.h"
+#include "framework/events/state_events.h"
 #include "framework/screen_components.h"
 #include "framework/ui_ctrl.h"
 #include "ui/lobby/chip_inventory.h"
@@ -78,6 +79,9 @@ void MosaicChipUI::OnEnable() {
   ClickWhileEnabled(*fitOutBtn, this, &MosaicChipUI::Inlay);
   ClickWhileEnabled(*uneqUipBtn, this, &MosaicChipUI::UnchipInData);
   ClickWhileEnabled(*border->btn_lock, this, &MosaicChipUI::OnLockPressed);
+  EventCenter::ListenWhileEnabled<EnterEquipmentEvent>(this, [this](const EnterEquipmentEvent& event) {
+    if (!event.IsOn && backPage->interactable) RemoveButtonLinter();
+  });
 }
 
 void MosaicChipUI::OnShowOpenBuffUI(const ShowOpenBuffUIEvent& event) {

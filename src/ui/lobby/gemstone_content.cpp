@@ -8,6 +8,7 @@
 #include "config/progress_cells.h"
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
+#include "engine/ui/canvas.h"
 #include "framework/event_center.h"
 #include "ui/lobby/chip_inventory.h"
 #include "ui/lobby/lobby_widgets.h"
@@ -59,6 +60,10 @@ void GemstoneContent::OnEnable() {
 void GemstoneContent::SetGemData(int id) {
   Log::Info("获得芯片：{}", id);
   ExcelUtility::SetPlayGemstoneInExcel(std::to_string(id));
+  if (!IsSeen()) {
+    isStale_ = true;
+    return;
+  }
   // A rebuild under way has read the rows without this one, and would set its button up as another copy.
   if (con.IsRunning()) return Restart();
   AddButton(id, false);
@@ -88,10 +93,27 @@ int GemstoneContent::NextIndexOf(int id) const {
 
 void GemstoneContent::OnGemRefresh(const GemRefreshEvent& event) {
   if (event.index > 1) return;
+  if (!IsSeen()) {
+    isStale_ = true;
+    return;
+  }
   Restart();
 }
 
+void GemstoneContent::OnFrame() {
+  if (isStale_ && IsSeen()) Restart();
+}
+
+bool GemstoneContent::IsSeen() const {
+  for (Ref<SceneObject> object = Object(); object; object = object->Parent()) {
+    if (const Ref<PageGroup> page = object->Get<PageGroup>(); page && page->alpha <= 0) return false;
+    if (!object->IsActiveSelf()) return false;
+  }
+  return true;
+}
+
 void GemstoneContent::Restart() {
+  isStale_ = false;
   con.Stop();
   con = StartRoutine(Rebuild());
 }

@@ -10,8 +10,10 @@
 
 /// The chip inventory's grid: one button for each copy that the current loadout does not wear, the best quality first.
 /// Every grant of a chip goes through it (a chest, a stage's reward or sweep, a victory, a reward row), and it takes
-/// them from its creation, shown or not. A rebuild keeps the buttons that it has and sets them up again, so a visit of
-/// the tab with hundreds of chips costs a few frames and not one frame for each chip.
+/// them from its creation, shown or not. While its page is hidden a grant or a loadout change only marks it stale, and
+/// it rebuilds once it is seen again, so battles and chests leave no buttons behind in a hidden page. A rebuild keeps
+/// the buttons that it has and sets them up again, so a visit of the tab with hundreds of chips costs a few frames and
+/// not one frame for each chip.
 class GemstoneContent final : public Behaviour {
  public:
   /// Grants one chip: a new unlocked row of the inventory, saved before the call returns, and a button at the end.
@@ -31,12 +33,16 @@ class GemstoneContent final : public Behaviour {
  private:
   void OnCreate() override;
   void OnEnable() override;
+  void OnFrame() override;
+  /// Whether every page group above it is shown.
+  bool IsSeen() const;
   Routine Rebuild();
   void Restart();
   int NextIndexOf(int id) const;
   void ShowEmptyNote(int buttons);
 
   RoutineHandle con;
+  bool isStale_ = false;
 };
 
 namespace GlobalData {

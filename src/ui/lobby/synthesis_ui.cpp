@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/preferences.h"
 #include "framework/event_center.h"
+#include "framework/events/state_events.h"
 #include "framework/ui_ctrl.h"
 #include "framework/ui_mgr.h"
 #include "services/analytics_data.h"
@@ -43,6 +44,10 @@ void Equipsynthesis::OnEnable() {
   ClickWhileEnabled(*Btn2, this, &Equipsynthesis::Btn2Evrnt);
   ClickWhileEnabled(*closeBtn, this, &Equipsynthesis::closeBtnEvrnt);
   EventCenter::ListenWhileEnabled<EquipMentEvent>(this, &Equipsynthesis::compoundReflash);
+  // A plan shown before the tab was left is not shown again on return.
+  EventCenter::ListenWhileEnabled<EnterEquipmentEvent>(this, [this](const EnterEquipmentEvent& event) {
+    if (!event.IsOn && !isSynthesising_) comPoseUI->Hide();
+  });
   InitCall();
 }
 

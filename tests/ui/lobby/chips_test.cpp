@@ -67,6 +67,7 @@ class ChipsTest : public BattleTest {
     std::vector<std::tuple<int, int, bool>> grid;
     for (const GemStoneDataUI* button : Buttons()) {
       EXPECT_EQ(button->Lock->alpha, button->isLock ? 1 : 0);
+      EXPECT_TRUE(button->image->sprite) << "the icon comes from the chip's item row";
       grid.emplace_back(button->id, button->index, button->isLock);
     }
     return grid;
