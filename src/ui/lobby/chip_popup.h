@@ -1,12 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "config/records/equipment.h"
 #include "engine/core/color.h"
 #include "engine/scene/behaviour.h"
-#include "engine/tasks/task.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
