@@ -24,6 +24,7 @@ namespace {
 constexpr int kMusket = 1;
 constexpr int kBottle = 2;
 constexpr int kGel = 3;
+constexpr int kDrone = 4;
 constexpr int kBlueprint = 51;
 constexpr char kNotSaved[] = "保存失败，已退还";
 
@@ -195,7 +196,8 @@ TEST_F(WeaponsTest, AWeaponOpenedByTheCommandersLevelShowsWhenThePageIsOpenedAga
   EXPECT_TRUE(IsShown("Break"));
 }
 
-/// The fire bottle's level 2 costs no item and has these gains; the gel bomb is at its top level.
+/// The fire bottle's level 2 costs no item and has these gains, the drone's raises no damage, and the gel bomb is at
+/// its top level.
 class WeaponRowsTest : public WeaponsTest {
  protected:
   void Seed() override {
@@ -203,6 +205,7 @@ class WeaponRowsTest : public WeaponsTest {
     const std::filesystem::path file = *ExcelUtility::GetPath("SkillUpgrading.xlsx");
     Workbook book = Workbook::Decode(ReadFile(file));
     for (int row = 2; row <= book.LastRow(); ++row) {
+      if (book.Text(row, 1) == "402") book.SetText(row, 7, "-100");
       if (book.Text(row, 1) != "202") continue;
       // CostItemTypes, ConsumedNumber, Damage, Cooling, DamageRange, RangeDamageValue.
       for (const auto& [column, text] :
@@ -233,6 +236,10 @@ TEST_F(WeaponRowsTest, GainsAndCostsShowOnlyWhatTheNextLevelReallyChanges) {
   EXPECT_THAT(shown(), testing::ElementsAre("+2", "", "", ""));
   EXPECT_EQ(TextOf("Cost/Coin/Have") + TextOf("Cost/Coin/Need"), "100/100");
   EXPECT_FALSE(IsShown("Cost/Prop"));
+  CloseInfo();
+  // An empty damage cell right after a weapon that showed a damage gain.
+  OpenCard(kDrone);
+  EXPECT_THAT(shown(), testing::Each(""));
   CloseInfo();
   OpenCard(kGel);
   EXPECT_THAT(shown(), testing::Each(""));
