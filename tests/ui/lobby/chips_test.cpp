@@ -1,5 +1,6 @@
 // The chip page by taps: the grid, the pop-up, the board, locks and synthesis.
 
+#include "config/chip_plan.h"
 #include "config/equipment_global_data.h"
 #include "config/global_base_data.h"
 #include "config/grants.h"
@@ -247,6 +248,17 @@ TEST_F(ChipsTest, ASynthesisIsOneSaveThatShowsItsResultOnlyOnceSaved) {
   Tap("SynthesisButton");
   ExpectTip("暂无可合成的芯片");
   EXPECT_FALSE(IsShown("SynthesisPage/Panel"));
+}
+
+TEST_F(ChipsTest, AChipWornInALoadoutNotShownIsKeptOutOfASynthesis) {
+  OpenChips();
+  SeedChips(Rows(5, {"10101", false}));
+  EXPECT_EQ(ChipStore::PlanSynthesis(false).consumed.size(), 5u);
+  EquipmentGlobalData::Loadouts().EquipmentMatching[2].buffs[0] =
+      std::make_shared<Equipmentattributes>(*GlobalCacheData::GetIdToEquipData(std::to_string(kAll1)));
+  EXPECT_TRUE(ChipStore::PlanSynthesis(false).IsEmpty());
+  Grant(kAll1);
+  EXPECT_EQ(ChipStore::PlanSynthesis(false).consumed.size(), 5u);
 }
 
 }  // namespace
