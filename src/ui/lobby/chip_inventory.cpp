@@ -15,7 +15,6 @@ REGISTER_CLASS(EmbedGemStone);
 
 namespace {
 
-constexpr std::string_view kBonusLine = "Prefab/UI/GemBonusDescription";
 constexpr std::string_view kEmptySlot = "Testure/ui/team/UI_team_dianban__006";
 constexpr int kBestQuality = 7;
 constexpr int kAttributes = 6;
@@ -124,7 +123,7 @@ void EmbedGemStone::SetAdvancedSkill(std::shared_ptr<Equipmentattributes> chip) 
   if (textObject) textObject->DestroyNow();
   const auto item = GlobalCacheData::GetBasicPropertyData(buff->ID);
   if (EquipmentGlobalData::TextPrefab) {
-    textObject = Lobby::AddChild(*EquipmentGlobalData::TextPrefab, kBonusLine);
+    textObject = Lobby::AddChild(*EquipmentGlobalData::TextPrefab, PrefabUtility::GetGemBonusDescriptionPrefab());
     textObject->GetInTree<Text>(Search::All)->SetText(item ? item->Description : "");
     if (const Ref<SceneObject> dot = textObject->FindChild("Dot"); dot && item) ChipLook::Show(*dot, *buff);
   }

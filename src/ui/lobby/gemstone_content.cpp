@@ -17,8 +17,6 @@ REGISTER_CLASS(GemstoneContent);
 
 namespace {
 
-constexpr std::string_view kButton = "Prefab/UI/GemBtn";
-
 struct Entry {
   std::shared_ptr<Equipmentattributes> chip;
   int quality = 0;
@@ -74,7 +72,7 @@ void GemstoneContent::AddButton(int id, bool isLocked) {
   // An id that names no chip has nothing to show, and a blank button would only puzzle.
   if (!chip || ChipStore::QualityOf(std::to_string(id)) == 0) return;
   const int index = NextIndexOf(id);
-  Lobby::AddChild(Object(), kButton).Require<GemStoneDataUI>().Init(chip, isLocked, index);
+  Lobby::AddChild(Object(), PrefabUtility::GetGemstonePrefab()).Require<GemStoneDataUI>().Init(chip, isLocked, index);
   ShowEmptyNote(Object().ChildCount());
 }
 
@@ -125,7 +123,8 @@ Routine GemstoneContent::Rebuild() {
   ShowEmptyNote(static_cast<int>(entries.size()));
   int position = 0;
   for (const Entry& entry : entries) {
-    SceneObject& cell = position < grid.ChildCount() ? grid.Child(position) : Lobby::AddChild(grid, kButton);
+    SceneObject& cell =
+        position < grid.ChildCount() ? grid.Child(position) : Lobby::AddChild(grid, PrefabUtility::GetGemstonePrefab());
     cell.Require<GemStoneDataUI>().Init(entry.chip, entry.isLocked, entry.index);
     if (++position % kButtonsPerFrame == 0) co_await EndOfFrame();
   }

@@ -27,6 +27,11 @@ SceneObject& AddChild(SceneObject& parent, std::string_view path) {
   return *Instantiate(Assets::Require<Template>(path), parent);
 }
 
+SceneObject& AddChild(SceneObject& parent, const Asset<Template>& source) {
+  if (!source) throw Error("there is no template for the children of {}", parent.Name());
+  return *Instantiate(source, parent);
+}
+
 void SetSprite(Image& image, std::string_view path) { image.sprite = UIObjectUtility::GetSpriteInTexture(path); }
 
 std::shared_ptr<BasicsProperty> FindItem(int id) {
@@ -63,11 +68,9 @@ void FillCell(SceneObject& cell, const Goods& goods) {
 }
 
 void ShowCells(SceneObject& parent, const std::vector<Goods>& goods, const Asset<Template>& cell) {
-  if (!cell && std::ssize(goods) > parent.ChildCount())
-    throw Error("there is no template for the cells of {}", parent.Name());
   int position = 0;
   for (const Goods& entry : goods) {
-    FillCell(position < parent.ChildCount() ? parent.Child(position) : *Instantiate(cell, parent), entry);
+    FillCell(position < parent.ChildCount() ? parent.Child(position) : AddChild(parent, cell), entry);
     ++position;
   }
   KeepFirstChildren(parent, position);

@@ -31,6 +31,7 @@ inline constexpr Color kGreyedOut{0.5f, 0.5f, 0.5f, 1};
 void ClearChildren(SceneObject& parent);
 /// A copy of the template at `path`, as the last child.
 SceneObject& AddChild(SceneObject& parent, std::string_view path);
+SceneObject& AddChild(SceneObject& parent, const Asset<Template>& source);
 /// By a path from a table. One that names no picture leaves the image without any.
 void SetSprite(Image& image, std::string_view path);
 

@@ -22,8 +22,6 @@ REGISTER_CLASS(AdvancedSkillInfo);
 
 namespace {
 
-constexpr char kCardPath[] = "Prefab/UI/Skill/SkillData";
-constexpr char kLinePath[] = "Prefab/UI/Skill/AdvancedSkillData";
 /// Ids above this are assistants', chains and ultimates.
 constexpr int kLastWeapon = 100;
 constexpr char kAtTop[] = "已满级";
@@ -134,7 +132,9 @@ void SkillUI::LoadPage() {
   Lobby::ClearChildren(*skillContent);
   for (const auto& [id, row] : GlobalCacheData::GetAllBasicSkillData()) {
     if (id > kLastWeapon) continue;
-    Lobby::AddChild(*skillContent, kCardPath).Require<SkillDataUI>().InitializeUI(FreshCopy(id));
+    Lobby::AddChild(*skillContent, PrefabUtility::GetUISkillDataPrefab())
+        .Require<SkillDataUI>()
+        .InitializeUI(FreshCopy(id));
   }
 }
 
@@ -267,7 +267,7 @@ void SkillInfoUI::ShowUpgradeLines() {
   for (const auto& [level, row] : skillUpgradings) {
     for (const int id : {row.AdvancedSkillChangeEffect, row.EffectiveEffect, row.UnlockAdvance}) {
       if (id == kEmptyCell) continue;
-      Lobby::AddChild(*content_AdvancedSkill, kLinePath)
+      Lobby::AddChild(*content_AdvancedSkill, PrefabUtility::GetUIAdvancedSkillData())
           .Require<AdvancedSkillDataUI>()
           .InitializeUI(skillData->FoundationGrade >= row.PostUpgradeLevel, row.PostUpgradeLevel, row.EffectDescription,
                         id);

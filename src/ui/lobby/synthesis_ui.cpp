@@ -25,7 +25,6 @@ constexpr char kResult[] = "恭喜获得";
 constexpr char kNothing[] = "暂无可合成的芯片";
 constexpr char kNotSaved[] = "合成失败，芯片未消耗";
 constexpr char kEvent[] = "EquipmentSynthesis";
-constexpr std::string_view kIcon = "Prefab/UI/GemBtn";
 
 /// One entry in the synthesis queue while a synthesis is possible, none otherwise.
 void ShowNotices(bool isPossible) {
@@ -87,7 +86,9 @@ void Equipsynthesis::InitCompose() {
 void Equipsynthesis::ShowIcons(const std::vector<std::string>& ids) {
   int position = 0;
   for (const std::string& id : ids) {
-    SceneObject& icon = position < content->ChildCount() ? content->Child(position) : Lobby::AddChild(*content, kIcon);
+    SceneObject& icon = position < content->ChildCount()
+                            ? content->Child(position)
+                            : Lobby::AddChild(*content, PrefabUtility::GetGemstonePrefab());
     ChipLook::Show(icon, id);
     icon.RequireChild("Image").Require<PageGroup>().alpha = 0;
     ++position;
