@@ -56,11 +56,16 @@ class Save:
         self.data = Path(data)
 
     def set_cell(self, workbook, row, column, value):
+        self.set_cells(workbook, {(row, column): value})
+
+    def set_cells(self, workbook, values):
+        """Changes many cells, given as {(row, column): value}, in one save."""
         import openpyxl  # Slow to load, and most runs do without it.
 
         file = self._own(next(self.assets.glob(f"ExcelFiles/*/{workbook}.xlsx")))
         book = openpyxl.load_workbook(file)
-        book.worksheets[0].cell(row, column, value)
+        for (row, column), value in values.items():
+            book.worksheets[0].cell(row, column, value)
         book.save(file)
 
     def set_member(self, list_name, record_id, member, value):
@@ -72,6 +77,30 @@ class Save:
     def set_preference(self, key, value):
         file = self.data / "preferences.json"
         file.write_text(json.dumps((json.loads(file.read_bytes()) if file.exists() else {}) | {key: value}))
+
+    def rows(self, workbook):
+        """The rows of a workbook's first sheet below its header, as the save holds them, or as shipped."""
+        return [list(row) for row in self._sheet(workbook).iter_rows(min_row=2, values_only=True)]
+
+    def cell(self, workbook, row, column):
+        return self._sheet(workbook).cell(row, column).value
+
+    def _sheet(self, workbook):
+        import openpyxl
+
+        shipped = next(self.assets.glob(f"ExcelFiles/*/{workbook}.xlsx"))
+        saved = self.data / shipped.relative_to(self.assets)
+        return openpyxl.load_workbook(saved if saved.exists() else shipped).worksheets[0]
+
+    def record(self, list_name, record_id):
+        """A record of a JSON list, as the save holds it, or as shipped."""
+        saved = self.data / f"{list_name}.json"
+        records = json.loads((saved if saved.exists() else self.assets / saved.name).read_bytes())
+        return SimpleNamespace(**next(record for record in records if record["ID"] == record_id))
+
+    def preference(self, key, default=None):
+        file = self.data / "preferences.json"
+        return (json.loads(file.read_bytes()) if file.exists() else {}).get(key, default)
 
     def _own(self, shipped):
         file = self.data / shipped.relative_to(self.assets)

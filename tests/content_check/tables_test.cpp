@@ -187,6 +187,7 @@ std::vector<Rule> Rules() {
       {"SkillUpgrading", "Cooling ChangeEffectEnumeration", Is("-100")},
       {"SkillUpgrading", "AdvancedSkillChangeEffect EffectiveEffect UnlockAdvance", EmptyOr(IdOf("AdvancedSkill"))},
       {"SkillUpgrading", "EffectiveEffect", Is("-100"), Where("BasicSkill", 1001, 1003)},
+      {"SkillUpgrading", "PostUpgradeLevel", Between(2, 10), Where("BasicSkill", 1, 100)},
       {"PrimaryCannonUpgrade", "BasicSkills", IdOf("Skill", ultimate)},
       {"PrimaryCannonUpgrade", "NumberOfColumn", Between(4, 6)},
       {"PrimaryCannonUpgrade", "CoreUpgrade Location1Upgrade Location2Upgrade Location3Upgrade",

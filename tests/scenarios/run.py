@@ -42,6 +42,7 @@ def seed(save, lines):
 
 
 def play(game, lines, names):
+    is_behind = False
     for number, line in enumerate(lines, 1):
         word, _, rest = line.partition(" ")
         if word == "repeat":
@@ -49,10 +50,17 @@ def play(game, lines, names):
         if word == "keep":
             names[rest] = names["answer"]
         elif word == "check":
+            # A check that reads the save must come after the lines before it: an answer shows that they are done.
+            if is_behind:
+                game.do("state")
+            is_behind = False
             if not eval(rest, names | vars(names["answer"])):
                 raise DriveError(f"{line}: not so in {names['answer']}")
         elif answer := game.do(line):
             names["answer"] = answer
+            is_behind = False
+        else:
+            is_behind = True
 
 
 def main(driver, scenario):
@@ -64,7 +72,9 @@ def main(driver, scenario):
                 if "fresh" in flags:
                     flags.remove("fresh")
                     data = tempfile.mkdtemp(dir=folder)
-                commands = seed(Save(driver, data), lines)
+                save = Save(driver, data)
+                names |= {"rows": save.rows, "cell": save.cell, "record": save.record, "preference": save.preference}
+                commands = seed(save, lines)
                 with Game(driver, data, *flags) as game:
                     play(game, commands, names)
         except DriveError as error:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/controls.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/ui.h"
 
@@ -88,9 +89,12 @@ std::string PathOf(const SceneObject& object) {
 
 std::string TextOf(const SceneObject& object) {
   if (const auto field = object.Get<InputField>()) return field->GetText();
-  for (const auto& text : object.GetAllInTree<Text>()) {
-    if (Ui::IsVisible(text->Object())) return text->GetText();
-  }
+  // A switch and a slider show their state by a picture, and tell it here in words.
+  if (const auto toggle = object.Get<Toggle>()) return toggle->IsOn() ? "on" : "off";
+  const auto texts = object.GetAllInTree<Text>();
+  const auto shown = std::ranges::find_if(texts, [](const auto& text) { return Ui::IsVisible(text->Object()); });
+  if (shown != texts.end() && !(*shown)->GetText().empty()) return (*shown)->GetText();
+  if (const auto slider = object.Get<Slider>()) return fmt::format("{:.2f}", slider->Value());
   return {};
 }
 

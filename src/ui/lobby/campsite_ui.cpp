@@ -84,13 +84,6 @@ int StepForIcon(int primaryCannonId, int location, int level) {
   return 0;
 }
 
-/// What a step costs; an empty cell or a missing item costs nothing.
-Amounts PriceOf(const SkillUpgrading& step) {
-  Amounts price{.coins = std::max(step.SpendGameCurrency, 0)};
-  if (step.CostItemTypes > 0 && step.ConsumedNumber > 0) price.items[step.CostItemTypes] = step.ConsumedNumber;
-  return price;
-}
-
 Color Enough(bool isEnough) { return ParseColor(isEnough ? "text-good" : "text-bad"); }
 
 }  // namespace
@@ -266,7 +259,7 @@ void PanelPrimaryCannonUI::ShowSkillInfo(int location) {
   if (location >= 0 && location < std::ssize(kSlotTitles)) txt_tit->SetText(kSlotTitles[location]);
 
   const GameCurrency& wallet = GameCurrency::Live();
-  const Amounts price = PriceOf(*next);
+  const Amounts price = Lobby::PriceOf(*next);
   const bool needsItem = !price.items.empty();
   const int owned = needsItem ? wallet.GetPropCount(next->CostItemTypes) : 0;
   Log::Info("拥有道具{}个数:{}", next->CostItemTypes, owned);
@@ -303,7 +296,7 @@ Task<> PanelPrimaryCannonUI::OnButtonUpgradeClick() {
     co_return ShowTip(kAtMaximum);
   }
   GameCurrency& wallet = GameCurrency::Live();
-  auto payment = wallet.TryPay(PriceOf(*next));
+  auto payment = wallet.TryPay(Lobby::PriceOf(*next));
   if (!payment) {
     Log::Info("主炮升级材料不足");
     co_return ShowTip(kTooFewMaterials);

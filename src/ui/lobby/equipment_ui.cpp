@@ -10,6 +10,7 @@
 #include "framework/ui_mgr.h"
 #include "ui/lobby/assistant_ui.h"
 #include "ui/lobby/lobby_widgets.h"
+#include "ui/lobby/skill_ui.h"
 #include "ui/lobby/team_ui.h"
 
 REGISTER_CLASS(EquipmentUI);
@@ -85,7 +86,11 @@ void EquipmentUI::ChooseLowerTab(const Button& chosen, const PageGroup& shown) {
 
 void EquipmentUI::OpenEquipUI() { ChooseLowerTab(*btn_EquipPage, *gemStonePack); }
 
-void EquipmentUI::OpenSkillUI() { ChooseLowerTab(*btn_SkillPage, *skillPage); }
+// Rebuilt at every visit, so that a weapon opened by the commander's level and the items held now are shown.
+void EquipmentUI::OpenSkillUI() {
+  ChooseLowerTab(*btn_SkillPage, *skillPage);
+  if (const Ref<SkillUI> list = skillPage->Object().Get<SkillUI>()) list->LoadPage();
+}
 
 void EquipmentUI::OpenDevelopUI() {
   ChooseLowerTab(*btn_Develop, *developPage);

@@ -1,6 +1,7 @@
 #include "ui/lobby/lobby_widgets.h"
 
 #include "config/global_const_data.h"
+#include "config/records/upgrading.h"
 #include "config/table_readers.h"
 #include "engine/scene/template.h"
 #include "engine/ui/controls.h"
@@ -61,10 +62,12 @@ void FillCell(SceneObject& cell, const Goods& goods) {
   if (const Ref<SceneObject> name = cell.FindChild("Name")) name->Require<Text>().SetText(goods.name);
 }
 
-void ShowCells(SceneObject& parent, const std::vector<Goods>& goods, std::string_view cellPath) {
+void ShowCells(SceneObject& parent, const std::vector<Goods>& goods, const Asset<Template>& cell) {
+  if (!cell && std::ssize(goods) > parent.ChildCount())
+    throw Error("there is no template for the cells of {}", parent.Name());
   int position = 0;
   for (const Goods& entry : goods) {
-    FillCell(position < parent.ChildCount() ? parent.Child(position) : AddChild(parent, cellPath), entry);
+    FillCell(position < parent.ChildCount() ? parent.Child(position) : *Instantiate(cell, parent), entry);
     ++position;
   }
   KeepFirstChildren(parent, position);
@@ -75,6 +78,16 @@ void ShowStaminaShop() { UIMgr::Instance().ShowUIViewNew("Prefab/BuyAP", "ShowUI
 void TintTab(Button& tab, Text& label, bool isChosen) {
   tab.Object().Require<Image>().color = isChosen ? kWhite : kGreyedOut;
   label.SetColor(isChosen ? kWhite : kBlack);
+}
+
+}  // namespace Lobby
+
+namespace Lobby {
+
+Amounts PriceOf(const SkillUpgrading& step) {
+  Amounts price{.coins = std::max(step.SpendGameCurrency, 0)};
+  if (step.CostItemTypes > 0 && step.ConsumedNumber > 0) price.items[step.CostItemTypes] = step.ConsumedNumber;
+  return price;
 }
 
 }  // namespace Lobby

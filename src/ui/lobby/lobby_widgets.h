@@ -10,6 +10,7 @@
 #include "config/records/rewards.h"
 #include "engine/core/color.h"
 #include "engine/scene/scene_object.h"
+#include "framework/prefab_utility.h"
 
 class Button;
 class Image;
@@ -54,14 +55,24 @@ std::vector<Goods> GoodsOf(const Amounts& amounts);
 /// For "Kit/ItemCell" and what is built like it: its own image is the quality's slot, its first child the icon, and its
 /// first text the count. A child "Name", where there is one, shows what the goods are.
 void FillCell(SceneObject& cell, const Goods& goods);
-/// Leaves `parent` with exactly one cell for each entry, reusing those that it has.
+/// Leaves `parent` with exactly one cell for each entry, reusing those that it has. A new cell is made from `cell`.
 void ShowCells(SceneObject& parent, const std::vector<Goods>& goods,
-               std::string_view cellPath = "Prefab/UI/rewardIcon");
+               const Asset<Template>& cell = PrefabUtility::GetrewardIcon());
 
 /// A tab of `Lobby/InfoTab`: the chosen one is a white label on the tab's own colour, the others black on grey.
 void TintTab(Button& tab, Text& label, bool isChosen);
 
 /// Opens the pop-up that sells stamina.
 void ShowStaminaShop();
+
+}  // namespace Lobby
+
+struct SkillUpgrading;
+
+namespace Lobby {
+
+/// What a lobby step of a weapon or a cannon costs: its coins and its item. An empty cell or a missing item costs
+/// nothing, so such a step costs only coins.
+Amounts PriceOf(const SkillUpgrading& step);
 
 }  // namespace Lobby

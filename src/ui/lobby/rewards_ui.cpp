@@ -36,7 +36,7 @@ Task<> RewardsUI::Init(int jb, int bs, int tl, ItemCounts dic) {
 }
 
 void RewardsUI::Show(const Amounts& gain) {
-  Lobby::ShowCells(*content, Lobby::GoodsOf(gain), "Kit/NamedItemCell");
+  Lobby::ShowCells(*content, Lobby::GoodsOf(gain), PrefabUtility::GetPrefabInPath("Kit/NamedItemCell"));
   UserInfoUI::instance->UpdateUserInfo();
   ShowOrClosePage(*back, true);
 }

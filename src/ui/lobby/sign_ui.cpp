@@ -82,7 +82,7 @@ void SignUI::InitRewards(int id) {
   if (reward->Diamond > 0) Log::Info("钻石：{}", reward->Diamond);
   for (const auto& [item, count] : reward->GetPropDic()) Log::Info("装备：{}", item);
   Lobby::ShowCells(parent, Lobby::GoodsOf({reward->GoldCoin, reward->Diamond, 0, reward->GetPropDic()}),
-                   "Lobby/SmallItemCell");
+                   PrefabUtility::GetSignIcon());
 }
 
 void SignUI::OnClaimed(Button& button, int id) {
