@@ -4,7 +4,8 @@ each stage and the campaign's five criteria with the figures measured.
 Two players, each over many seeds. The fighter only fights: stage after stage, the next once one is won, waiting on the
 virtual clock when its stamina runs short. The spender also claims and spends between battles, by the taps of
 lobby.py. A player is stopped after LOSSES_TO_STOP losses in a row on one stage, or at its cap of battles. Endless is
-played on a fresh save and again on the spender's save at the end of its run.
+played on the fighter's fresh save, and on the spender's save at the end of its run; a run that has not ended after
+ENDLESS_WALL_SECONDS of the wall clock is stopped and counted as one that does not end.
 
 Usage: balance.py DRIVER [--seeds N] [--first-seed N] [--jobs N] [--quick] [--json FILE]
 """
@@ -15,6 +16,7 @@ import json
 import statistics
 import sys
 import tempfile
+import threading
 import time
 from collections import defaultdict
 from multiprocessing import Pool
@@ -22,7 +24,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parents[1]))
 sys.path.insert(0, str(Path(__file__).parent))
-from drive import Game  # noqa: E402
+from drive import DriveError, Game  # noqa: E402
 import lobby  # noqa: E402
 
 CONTENT = Path(__file__).parents[2] / "content"
@@ -35,6 +37,8 @@ QUICK_BATTLES = 3
 # Stamina is waited for in these steps of the virtual clock.
 STAMINA_STEP = 120
 ENDLESS_STAMINA = 5
+# An endless run that goes on longer than this is stopped, and counts as one that does not end.
+ENDLESS_WALL_SECONDS = 180
 # The criteria's bounds.
 STAGE1_WIN_RATE = 0.9
 STAGE1_SECONDS = (120, 360)
@@ -87,14 +91,28 @@ def spend(clock, stage_won, stages):
     done["chests"] = lobby.draw_free_chests(clock)
     done["rises"], done["deploys"] = lobby.raise_team(clock)
     done["cannon"] = lobby.upgrade_cannon(clock)
+    done["weapons"] = lobby.upgrade_weapons(clock)
+    done["syntheses"], done["chips inlaid"] = lobby.inlay_and_synthesise(clock)
     return done
 
 
-def play_endless(clock, waits):
-    wait_for_stamina(clock, ENDLESS_STAMINA, waits)
-    outcome = clock.do("play endless")
-    clock.seconds += outcome.seconds
-    return {"seconds": outcome.seconds, "result": outcome.result}
+def play_endless(driver, data, seed):
+    """One endless run on this save, stopped by killing the driver if it has not ended after ENDLESS_WALL_SECONDS of
+    the wall clock."""
+    try:
+        with Game(driver, data, "--seed", seed) as game:
+            clock = Clock(game)
+            clock.do("enter")
+            wait_for_stamina(clock, ENDLESS_STAMINA, [])
+            timer = threading.Timer(ENDLESS_WALL_SECONDS, game.process.kill)
+            timer.start()
+            try:
+                outcome = clock.do("play endless")
+            finally:
+                timer.cancel()
+        return {"ended": True, "seconds": outcome.seconds, "result": outcome.result}
+    except DriveError:
+        return {"ended": False, "seconds": None, "result": None}
 
 
 def check_state(clock, seed, player):
@@ -111,11 +129,8 @@ def run_player(task):
     record = {"player": player, "seed": seed, "battles": [], "waits": [], "spends": defaultdict(int), "endless": {}}
     started = time.monotonic()
     with tempfile.TemporaryDirectory() as data:
-        if with_endless:
-            with Game(driver, data + "/fresh", "--seed", seed) as game:
-                clock = Clock(game)
-                clock.do("enter")
-                record["endless"]["fresh"] = play_endless(clock, [])
+        if with_endless and player == "fighter":
+            record["endless"]["fresh"] = play_endless(driver, data + "/fresh", seed)
         with Game(driver, data + "/campaign", "--seed", seed) as game:
             clock = Clock(game)
             clock.do("enter")
@@ -140,9 +155,9 @@ def run_player(task):
             record["reached"] = stage
             # Stopped by losses, rather than by the end of the campaign or the cap of battles.
             record["stopped"] = losses >= LOSSES_TO_STOP[player]
-            if with_endless and player == "spender":
-                record["endless"]["strong"] = play_endless(clock, [])
-        record["played"] = clock.seconds
+            record["played"] = clock.seconds
+        if with_endless and player == "spender":
+            record["endless"]["strong"] = play_endless(driver, data + "/campaign", seed)
     record["wall_clock"] = time.monotonic() - started
     record["spends"] = dict(record["spends"])
     return record
@@ -243,13 +258,17 @@ def criteria(records):
                      f"{SHARE_FACTOR}: {outside or 'none'}; never picked: {never or 'none'}: "
                      f"{holds(not outside and not never)}")
 
-    fresh = [record["endless"]["fresh"]["seconds"] for record in records if "fresh" in record["endless"]]
-    strong = [record["endless"]["strong"]["seconds"] for record in records if "strong" in record["endless"]]
-    if fresh:
-        ok = bool(strong) and mean(strong) > mean(fresh)
-        lines.append(f"5. Endless ended in every run ({len(fresh) + len(strong)} runs): a fresh save lasted "
-                     f"{mean(fresh):.0f} s on average, the spender's save at the end of its run "
-                     f"{mean(strong):.0f} s (wanted: longer): {holds(ok)}")
+    runs = {kind: [record["endless"][kind] for record in records if kind in record["endless"]]
+            for kind in ("fresh", "strong")}
+    if runs["fresh"]:
+        ended = {kind: [run["seconds"] for run in group if run["ended"]] for kind, group in runs.items()}
+        endless = sum(map(len, runs.values())) - sum(map(len, ended.values()))
+        ok = not endless and bool(ended["strong"]) and mean(ended["strong"]) > mean(ended["fresh"])
+        lines.append(f"5. Endless: {endless} of {sum(map(len, runs.values()))} runs had not ended after "
+                     f"{ENDLESS_WALL_SECONDS} s of the wall clock; those that ended lasted {mean(ended['fresh']):.0f} s "
+                     f"on average on a fresh save ({len(ended['fresh'])} runs), and {mean(ended['strong']):.0f} s on "
+                     f"the spender's save at the end of its run ({len(ended['strong'])} runs) (wanted: all end, the "
+                     f"stronger later): {holds(ok)}")
     return lines
 
 
@@ -267,7 +286,7 @@ def check_sane(records):
             assert 1 in weapons and sum(weapons.values()) > 0, f"{name}: no musket or no damage in {battle}"
             stage += battle["result"] == "win"
         for run in record["endless"].values():
-            assert run["result"] == "loss" and run["seconds"] > 0, f"{name}: endless {run}"
+            assert not run["ended"] or (run["result"] == "loss" and run["seconds"] > 0), f"{name}: endless {run}"
         if record["player"] == "spender":
             assert record["spends"]["sign-in"] >= 1, f"{name}: the first day's sign-in was not claimed"
             wins = sum(battle["result"] == "win" for battle in record["battles"][:-1])
@@ -308,11 +327,16 @@ def main():
     tasks = [(options.driver, player, seed, QUICK_BATTLES if options.quick else BATTLE_CAP[player], True)
              for seed in range(options.first_seed, options.first_seed + seeds) for player in ("spender", "fighter")]
     started = time.monotonic()
+    records = []
     with Pool(options.jobs) as pool:
-        records = pool.map(run_player, tasks, chunksize=1)
+        for record in pool.imap_unordered(run_player, tasks):
+            records.append(record)
+            print(f"{record['player']} seed {record['seed']}: {len(record['battles'])} battles, reached stage "
+                  f"{record['reached']}, {record['wall_clock']:.0f} s", file=sys.stderr, flush=True)
+            if options.json:
+                Path(options.json).write_text(json.dumps(records))
+    records.sort(key=lambda record: (record["player"], record["seed"]))
     check_sane(records)
-    if options.json:
-        Path(options.json).write_text(json.dumps(records))
     print(report(options.driver, records, time.monotonic() - started, options.jobs, options.quick))
     return records
 

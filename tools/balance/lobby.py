@@ -51,14 +51,42 @@ PATHS = {
     "details star-up": "AssistantDetails/Panel/Body/Actions/btn_shengxing",
     "details deploy": "AssistantDetails/Panel/Body/Actions/btn_up",
     "details close": "AssistantDetails/Panel/Close",
+    # The weapons page: a card for each weapon, and the pop-up that a card opens.
+    "weapon tab": "LowerTabs/WeaponTab",
+    "chip tab": "LowerTabs/ChipTab",
+    "weapon list": "SkillList/Viewport",
+    "weapon card": "Content/Weapon{id}",
+    "weapon card items": "Content/Weapon{id}/Progress/Text",
+    "weapon card level": "Content/Weapon{id}/Level",
+    "weapon level": "SkillInfo/Panel/Body/Head/Level",
+    "weapon coins have": "Cost/Coin/Have",
+    "weapon coins need": "Cost/Coin/Need",
+    "weapon items have": "Cost/Prop/Have",
+    "weapon items need": "Cost/Prop/Need",
+    "weapon upgrade": "SkillInfo/Panel/Body/Break",
+    "weapon close": "SkillInfo/Panel/Close",
+    # The chip page: the inventory, best quality first, the pop-up that a chip opens, and the one-press synthesis.
+    "chip": "ChipGrid/Viewport/Content/GemBtn(Clone)[{place}]",
+    "chip mark": "Kind/Mark",
+    "chip inlay": "ChipPopup/Panel/Body/Inlay",
+    "chip popup close": "ChipPopup/Panel/Close",
+    "board slot": "Board/Slot{slot}",
+    "synthesis": "SynthesisButton",
+    "synthesis combine": "SynthesisPage/Panel/Body/Combine",
+    "synthesis confirm": "SynthesisPage/Panel/Body/Confirm",
+    "synthesis close": "SynthesisPage/Panel/Close",
 }
 
 ASSISTANTS = range(101, 111)
+WEAPONS = range(1, 16)
+BOARD_SLOTS = 8
+# The chips of the grid that are tried in turn for a place.
+CHIPS_TRIED = 12
 MAX_STARS = 5
 FREE = "免费"
 # Seconds for a video to play to its end, and for a page or a reveal to settle.
 VIDEO_SECONDS = 8
-SETTLE_SECONDS = 1
+SETTLE_SECONDS = 0.5
 
 
 class Screen:
@@ -237,3 +265,104 @@ def raise_team(game):
     tap_if_shown(game, PATHS["player tab"])
     back_to_level_select(game)
     return rises, deploys
+
+
+def number(text):
+    found = re.search(r"\d+", text or "")
+    return int(found[0]) if found else None
+
+
+def scroll(game, screen, viewport):
+    """Drags the list in this viewport on by half its height. Says whether there was one."""
+    shown = screen.find(viewport)
+    if not shown:
+        return False
+    x, y, width, height = shown.rect
+    game.do(f"drag {x + width // 2} {y + height // 4} {x + width // 2} {y + height * 3 // 4}")
+    game.do(f"wait {SETTLE_SECONDS}")
+    return True
+
+
+def weapon_affordable(game):
+    """In the open pop-up: whether the coins and items held pay for the next level."""
+    screen = look(game)
+    coins = number(screen.text(PATHS["weapon coins have"])), number(screen.text(PATHS["weapon coins need"]))
+    items = number(screen.text(PATHS["weapon items have"])), number(screen.text(PATHS["weapon items need"]))
+    if None in coins or coins[0] < coins[1] or not screen.find(PATHS["weapon upgrade"], tappable=True):
+        return False
+    return None in items or items[0] >= items[1]
+
+
+def upgrade_weapons(game):
+    """Upgrades the weapons, the lowest level first (the cheapest, as a step costs more with each level) among the
+    cards in view whose items suffice, a view of the list after the other. Returns the upgrades."""
+    upgrades = 0
+    if not (tap_if_shown(game, PATHS["equipment tab"]) and tap_if_shown(game, PATHS["weapon tab"])):
+        return back_to_level_select(game) or 0
+    for _ in range(3):
+        refused = set()
+        for _ in range(len(WEAPONS) * 4):
+            screen = look(game)
+            # A card shows the weapon's level and the items held and needed.
+            offers = []
+            for weapon in WEAPONS:
+                items = have_and_need(screen.text(PATHS["weapon card items"].format(id=weapon)))
+                level = number(screen.text(PATHS["weapon card level"].format(id=weapon)))
+                if items and level is not None and items[0] >= items[1] and weapon not in refused:
+                    offers.append((level, weapon))
+            if not offers:
+                break
+            weapon = min(offers)[1]
+            refused.add(weapon)
+            if not tap_if_shown(game, PATHS["weapon card"].format(id=weapon)):
+                continue
+            if weapon_affordable(game):
+                before = look(game).text(PATHS["weapon level"])
+                tap_if_shown(game, PATHS["weapon upgrade"])
+                if look(game).text(PATHS["weapon level"]) != before:
+                    upgrades += 1
+                    refused.discard(weapon)
+            tap_if_shown(game, PATHS["weapon close"])
+        if not scroll(game, look(game), PATHS["weapon list"]):
+            break
+    tap_if_shown(game, PATHS["chip tab"])
+    back_to_level_select(game)
+    return upgrades
+
+
+def empty_places(game):
+    screen = look(game)
+    return [slot for slot in range(1, BOARD_SLOTS + 1)
+            if not screen.find(PATHS["board slot"].format(slot=slot) + "/" + PATHS["chip mark"])]
+
+
+def inlay_one(game):
+    """Inlays the first chip of the grid, the best, that can be inlaid. Says whether one was."""
+    before = len(empty_places(game))
+    for place in range(1, CHIPS_TRIED + 1):
+        if not tap_if_shown(game, PATHS["chip"].format(place=place)):
+            return False
+        placed = tap_if_shown(game, PATHS["chip inlay"])
+        tap_if_shown(game, PATHS["chip popup close"])
+        if placed:
+            return len(empty_places(game)) < before
+    return False
+
+
+def inlay_and_synthesise(game):
+    """Synthesises all that one press can, then inlays the best chips into the board's empty places. Returns the
+    syntheses and the chips inlaid."""
+    syntheses = inlaid = 0
+    if not tap_if_shown(game, PATHS["equipment tab"]):
+        return 0, 0
+    tap_if_shown(game, PATHS["chip tab"])
+    if tap_if_shown(game, PATHS["synthesis"]) and tap_if_shown(game, PATHS["synthesis combine"]):
+        syntheses += 1
+        tap_if_shown(game, PATHS["synthesis confirm"])
+    tap_if_shown(game, PATHS["synthesis close"])
+    while inlaid < BOARD_SLOTS and empty_places(game):
+        if not inlay_one(game):
+            break
+        inlaid += 1
+    back_to_level_select(game)
+    return syntheses, inlaid
