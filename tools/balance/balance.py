@@ -7,7 +7,7 @@ lobby.py. A player is stopped after LOSSES_TO_STOP losses in a row on one stage,
 played on the fighter's fresh save, and on the spender's save at the end of its run; a run that has not ended after
 ENDLESS_WALL_SECONDS of the wall clock is stopped and counted as one that does not end.
 
-Usage: balance.py DRIVER [--seeds N] [--first-seed N] [--jobs N] [--quick] [--json FILE]
+Usage: balance.py DRIVER [--seeds N] [--first-seed N] [--jobs N] [--quick] [--json FILE] [--report FILE]
 """
 
 import argparse
@@ -296,8 +296,10 @@ def check_sane(records):
 def report(driver, records, seconds, jobs, quick=False):
     names = read_weapon_names(driver)
     battles = sum(len(record["battles"]) for record in records)
-    lines = [f"{len(records)} runs, {battles} battles, {seconds:.0f} s wall clock with {jobs} drivers "
-             f"({sum(r['wall_clock'] for r in records) / max(1, battles):.2f} s a battle in one driver)", ""]
+    took = f"{seconds:.0f} s wall clock with {jobs} drivers" if seconds is not None else "read from a file"
+    lines = [f"{len(records)} runs, {battles} battles, {took} "
+             f"({sum(r['wall_clock'] for r in records) / max(1, battles):.2f} s a battle with its lobby visits in one "
+             "driver)", ""]
     for player in ("fighter", "spender"):
         if any(record["player"] == player for record in records):
             lines += stage_table(records, player) + [""]
@@ -322,11 +324,26 @@ def main():
     parser.add_argument("--jobs", type=int, default=4, choices=range(1, 5))
     parser.add_argument("--quick", action="store_true", help="two seeds of a few battles each")
     parser.add_argument("--json", help="also writes every run's record to this file")
+    parser.add_argument("--report", help="prints the table of the records in this file, and plays nothing")
     options = parser.parse_args()
+    started = time.monotonic()
+    if options.report:
+        records = json.loads(Path(options.report).read_text())
+        for record in records:
+            for battle in record["battles"]:
+                battle["damage"] = {int(weapon): damage for weapon, damage in battle["damage"].items()}
+    else:
+        records = play_all(options)
+    seconds = None if options.report else time.monotonic() - started
+    print(report(options.driver, records, seconds, options.jobs, options.quick))
+    check_sane(records)
+    return records
+
+
+def play_all(options):
     seeds = 2 if options.quick else options.seeds
     tasks = [(options.driver, player, seed, QUICK_BATTLES if options.quick else BATTLE_CAP[player], True)
              for seed in range(options.first_seed, options.first_seed + seeds) for player in ("spender", "fighter")]
-    started = time.monotonic()
     records = []
     with Pool(options.jobs) as pool:
         for record in pool.imap_unordered(run_player, tasks):
@@ -336,10 +353,7 @@ def main():
             if options.json:
                 Path(options.json).write_text(json.dumps(records))
     records.sort(key=lambda record: (record["player"], record["seed"]))
-    check_sane(records)
-    print(report(options.driver, records, time.monotonic() - started, options.jobs, options.quick))
     return records
-
 
 if __name__ == "__main__":
     main()

@@ -150,7 +150,9 @@ Outcome Play(Hands& hands, int stage, std::mt19937* dice) {
   hands.WaitUntil("the battle starts", [] { return GlobalData::GameStatus; });
   Fight(hands, dice);
   const bool isWin = !GlobalData::PlayerData->isDeath;
-  Outcome outcome{stage, isWin ? "win" : "loss", TruncateToInt(GlobalData::GlobalTime), Wall::Instance().HP};
+  // The last hit may take the wall below zero; its gauge shows zero.
+  Outcome outcome{stage, isWin ? "win" : "loss", TruncateToInt(GlobalData::GlobalTime),
+                  std::max(Wall::Instance().HP, 0)};
   outcome.damage = LeaveEndScreen(hands, isWin);
   if (const auto confirm = Screen::FindTappable("Rewards/Panel/Body/Confirm")) hands.Tap(*confirm);
   return outcome;
