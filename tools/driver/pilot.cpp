@@ -6,11 +6,14 @@
 #include "battle/wall.h"
 #include "config/game_currency.h"
 #include "config/global_base_data.h"
+#include "config/global_cache_data.h"
 #include "config/table_readers.h"
 #include "driver/screen.h"
 #include "engine/core/game_time.h"
+#include "framework/resources.h"
 #include "ui/battle/battle_ui.h"
 #include "ui/battle/lv_up_ui.h"
+#include "ui/battle/over_pages.h"
 #include "ui/lobby/level_ui.h"
 
 namespace Pilot {
@@ -23,6 +26,7 @@ bool IsEntered() { return SceneObject::Find("Canvas") && !SceneObject::Find("Log
 constexpr std::string_view kStageButton = "Stages/levels(Clone)";
 constexpr std::string_view kSignInClose = "SignIn/Panel/Close";
 constexpr size_t kWantedWeapons = 4;
+constexpr int kWeaponCount = 15;
 constexpr size_t kCrowd = 10;
 /// Seconds for which a battle may go on without a decision, and for which cards and pages move.
 constexpr float kBattlePatience = 3600;
@@ -92,12 +96,38 @@ void Fight(Hands& hands, std::mt19937* dice) {
   }
 }
 
-void LeaveEndScreen(Hands& hands, bool isWin) {
+/// The weapon whose icon this is.
+int WeaponOfIcon(const Asset<Sprite>& icon) {
+  for (int weapon = 1; weapon <= kWeaponCount; ++weapon) {
+    const auto skill = GlobalCacheData::GetCurrentSkill(weapon);
+    if (icon && skill && UIObjectUtility::GetSpriteInTexture(skill->TexturePath) == icon) return weapon;
+  }
+  throw Error("a damage row shows no weapon's icon");
+}
+
+/// The rows of the end page that shows.
+std::vector<WeaponDamage> ReadDamage(bool isWin) {
+  const OverPage& page = isWin ? static_cast<const OverPage&>(*SceneObject::FindComponent<OverWinUI>())
+                               : *SceneObject::FindComponent<OverLoseUI>();
+  std::vector<WeaponDamage> rows;
+  for (const Ref<SceneObject>& row : page.damageListContainer->Children()) {
+    const auto& shown = row->Require<OverWinUISkillDamage>();
+    rows.push_back({WeaponOfIcon(shown.img_SkillIcon->sprite), ParseInt(shown.text_TotalDamage->GetText())});
+  }
+  return rows;
+}
+
+/// Declines the revive, reads the damage off the end page and leaves it.
+std::vector<WeaponDamage> LeaveEndScreen(Hands& hands, bool isWin) {
   hands.Wait(kSettleSeconds);
   if (Screen::FindTappable("Revive/Panel/Body/Decline")) hands.Tap("Revive/Panel/Body/Decline");
-  hands.TapWhenReady(isWin ? "Victory/Claim" : "Defeat/Return");
+  const std::string_view leave = isWin ? "Victory/Claim" : "Defeat/Return";
+  hands.WaitFor(leave);
+  std::vector<WeaponDamage> damage = ReadDamage(isWin);
+  hands.TapWhenReady(leave);
   hands.WaitUntil("the battle has been left", [] { return !GlobalData::PlayerData; });
   hands.Wait(BattleUI::kBarSlideSeconds);
+  return damage;
 }
 
 }  // namespace
@@ -120,8 +150,10 @@ Outcome Play(Hands& hands, int stage, std::mt19937* dice) {
   hands.WaitUntil("the battle starts", [] { return GlobalData::GameStatus; });
   Fight(hands, dice);
   const bool isWin = !GlobalData::PlayerData->isDeath;
-  const Outcome outcome{stage, isWin ? "win" : "loss", TruncateToInt(GlobalData::GlobalTime), Wall::Instance().HP};
-  LeaveEndScreen(hands, isWin);
+  // The last hit may take the wall below zero; its gauge shows zero.
+  Outcome outcome{stage, isWin ? "win" : "loss", TruncateToInt(GlobalData::GlobalTime),
+                  std::max(Wall::Instance().HP, 0)};
+  outcome.damage = LeaveEndScreen(hands, isWin);
   if (const auto confirm = Screen::FindTappable("Rewards/Panel/Body/Confirm")) hands.Tap(*confirm);
   return outcome;
 }

@@ -2,6 +2,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "driver/hands.h"
 #include "engine/data/fields.h"
@@ -12,6 +13,14 @@ namespace Pilot {
 /// Taps from the first scene to level select.
 void Enter(Hands& hands);
 
+/// One weapon's row of the end page.
+struct WeaponDamage {
+  /// The weapon that the row's icon shows, 1 to 15.
+  int weapon = 0;
+  int damage = 0;
+  FIELDS(weapon, damage)
+};
+
 struct Outcome {
   /// 999 for an endless run.
   int stage = 0;
@@ -20,7 +29,9 @@ struct Outcome {
   /// The battle's clock, and the wall's health at the end.
   int seconds = 0;
   int wall = 0;
-  FIELDS(stage, result, seconds, wall)
+  /// Each weapon's damage, as the victory or defeat page shows it.
+  std::vector<WeaponDamage> damage;
+  FIELDS(stage, result, seconds, wall, damage)
 };
 
 /// Taps from level select through one battle, and back. It takes new weapons first and then upgrades, or with `dice`
