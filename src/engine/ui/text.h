@@ -34,6 +34,8 @@ class Text final : public UiElement {
   void SetText(std::string_view text);
   Color GetColor() const { return paint_.color; }
   void SetColor(Color color) { paint_.color = color; }
+  /// The outline's width in virtual pixels; 0 draws none.
+  void SetOutline(float width) { paint_.outline = width; }
   float FontSize() const { return font_.size; }
   void SetFontSize(float size);
 

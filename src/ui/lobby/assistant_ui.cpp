@@ -30,6 +30,7 @@ constexpr int kTeamDot = 4;
 /// Shown for a row that gives none.
 constexpr int kDefaultAttack = 100;
 constexpr int kDefaultCriticalRate = 10;
+constexpr std::string_view kAtTopStar = "已满星";
 constexpr float kMessageStartY = -405;
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr Color kGreen{0, 1, 0, 1};
@@ -205,10 +206,13 @@ void AssistantDetails_UICtrl::ShowProgress() const {
     GetObj(fmt::format("Img_star{}", star))->SetActive(star <= assistant->CurrentStar);
   }
   const ShardProgress shards(*assistant);
+  // At the top star no fragments are needed any more: "25/0" would read as a star-up that is ready.
+  const bool isAtTopStar = assistant->CurrentStar >= PlayerBase::kMaxStar;
   for (const char* name : {"txt_progress", "txt_progress (1)"}) {
-    setText(name, shards.Label());
-    FindText(name)->SetColor(shards.have >= shards.need ? kGreen : kRed);
+    setText(name, isAtTopStar ? std::string(kAtTopStar) : shards.Label());
+    FindText(name)->SetColor(isAtTopStar ? kWhite : shards.have >= shards.need ? kGreen : kRed);
   }
+  GetObj("btn_shengxing")->Require<Button>().SetInteractable(!isAtTopStar);
   GetObj("shengx_point")->SetActive(assistant->IsRecruited() && shards.CanRise());
 }
 

@@ -261,6 +261,9 @@ void LevelUI::SetContentPosition() {
 void LevelUI::SetText() {
   Log::Info("第几章:{}", currentIndex);
   levelText->SetText(fmt::format("第{}章", currentIndex));
+  // An arrow that leads to no chapter is greyed, since a press on it does nothing.
+  left->Object().Require<Image>().color = list.Contains(currentIndex - 1) ? kWhite : Lobby::kGreyedOut;
+  right->Object().Require<Image>().color = list.Contains(currentIndex + 1) ? kWhite : Lobby::kGreyedOut;
 }
 
 void LevelUI::SetGameOut() {

@@ -81,6 +81,8 @@ void ShowStaminaShop() { UIMgr::Instance().ShowUIViewNew("Prefab/BuyAP", "ShowUI
 void TintTab(Button& tab, Text& label, bool isChosen) {
   tab.Object().Require<Image>().color = isChosen ? kWhite : kGreyedOut;
   label.SetColor(isChosen ? kWhite : kBlack);
+  // The dark outline lets white read on the light face; around black on the greyed face it only smudges the strokes.
+  label.SetOutline(isChosen ? kLightTextOutline : 0);
 }
 
 }  // namespace Lobby

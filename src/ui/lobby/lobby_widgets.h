@@ -26,6 +26,8 @@ inline constexpr std::string_view kDiamondName = "钻石";
 inline constexpr std::string_view kStaminaName = "体力";
 /// The tint of what is out of reach or used up.
 inline constexpr Color kGreyedOut{0.5f, 0.5f, 0.5f, 1};
+/// The outline of light text on the interface kit, in virtual pixels.
+inline constexpr float kLightTextOutline = 4;
 
 /// Destroys every child at once.
 void ClearChildren(SceneObject& parent);

@@ -1,5 +1,7 @@
 #include "ui/lobby/over_rewards.h"
 
+#include <algorithm>
+
 #include "config/grants.h"
 #include "config/table_readers.h"
 #include "engine/core/log.h"
@@ -16,6 +18,7 @@ namespace {
 /// Every fragment's item id is below this.
 constexpr int kFragmentLimit = 50;
 constexpr std::string_view kTitle = "星级奖励";
+constexpr std::string_view kUsedUpButton = "Testure/ui/kit/button_disabled";
 
 /// An empty cell reads as a negative amount, which adds nothing.
 void Add(int& total, int amount) { total = SaturatingAdd(total, std::max(amount, 0)); }
@@ -48,6 +51,7 @@ void OverRewards::Init(const Level& lev) {
   le = lev;
   title->SetText(fmt::format("{} · {}", lev.Name, kTitle));
   for (const Tier& tier : tiers_) Draw(tier);
+  ShowReceive();
 }
 
 void OverRewards::Clear() {
@@ -57,6 +61,7 @@ void OverRewards::Clear() {
     Lobby::ClearChildren(*tier.cells);
     tier.stamp->SetActive(false);
   }
+  ShowReceive();
 }
 
 void OverRewards::receiveBtn() {
@@ -91,6 +96,7 @@ void OverRewards::SaveRoleStarCount(int id, int count) {
 void OverRewards::OnCreate() {
   GlobalData::OverRewards = *this;
   tiers_ = {{{1, cont_1, cont_4, Img1}, {2, cont_2, cont_5, Img2}, {3, cont_3, cont_6, Img3}}};
+  receiveSprite_ = btn1->Object().Require<Image>().sprite;
 }
 
 void OverRewards::OnEnable() { ClickWhileEnabled(*btn1, this, &OverRewards::receiveBtn); }
@@ -106,3 +112,15 @@ void OverRewards::Draw(const Tier& tier) const {
 std::string OverRewards::KeyOf(const Tier& tier) const { return fmt::format("levelStar{}{}", le->ID, tier.stars); }
 
 bool OverRewards::IsClaimed(const Tier& tier) const { return Preferences::GetInt(KeyOf(tier)) != 0; }
+
+void OverRewards::ShowReceive() const {
+  const auto isWaiting = [&](const Tier& tier) { return tier.stars <= le->StarCount && !IsClaimed(tier); };
+  const bool isAllClaimed = le && std::ranges::all_of(tiers_, [&](const Tier& tier) { return IsClaimed(tier); });
+  Image& face = btn1->Object().Require<Image>();
+  if (le && std::ranges::any_of(tiers_, isWaiting)) {
+    face.sprite = receiveSprite_;
+  } else {
+    Lobby::SetSprite(face, kUsedUpButton);
+  }
+  btn1->Object().RequireChild("Text").Require<Text>().SetText(isAllClaimed ? "已领取" : "领取");
+}

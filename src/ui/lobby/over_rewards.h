@@ -50,10 +50,14 @@ class OverRewards : public Behaviour {
   void Draw(const Tier& tier) const;
   std::string KeyOf(const Tier& tier) const;
   bool IsClaimed(const Tier& tier) const;
+  /// The button looks pressable only while a tier that has been reached waits to be claimed. It stays live, and a press
+  /// with nothing to claim only closes the page.
+  void ShowReceive() const;
 
   std::array<Tier, 3> tiers_;
   /// The stage shown.
   std::optional<Level> le;
+  Asset<Sprite> receiveSprite_;
 };
 
 namespace GlobalData {

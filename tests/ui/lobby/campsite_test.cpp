@@ -173,6 +173,20 @@ TEST_F(CampsiteTest, ASlotAtItsMaximumSaysSoAndKeepsItsLastPart) {
   EXPECT_EQ(TextOf("SkillInfo/Card/Title"), "栏位Ⅴ升级");
 }
 
+TEST_F(CampsiteTest, TheArrowsStayInFrontOfASlotDetailAndASwitchClosesIt) {
+  SetWallet(kCoreCoins, kCoreParts);
+  OpenPanel();
+  Tap("SlotCore");
+  EXPECT_TRUE(IsShown("SkillInfo"));
+  Tap("SwitchR");
+  EXPECT_EQ(TextOf("CannonName"), "凝胶炼狱");
+  EXPECT_FALSE(IsShown("SkillInfo")) << "its upgrade button would buy a slot of the cannon now shown";
+  Tap("SwitchL");
+  Tap("SlotCore");
+  Tap("CloseSkillInfo");
+  EXPECT_FALSE(IsShown("SkillInfo"));
+}
+
 TEST_F(CampsiteTest, TheCannonNoticesLightUntilACannonIsChosen) {
   RunSeconds(2);
   EXPECT_THAT(CannonDots(), testing::Each(true));

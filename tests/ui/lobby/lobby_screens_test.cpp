@@ -6,6 +6,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/ui.h"
 #include "framework/events/state_events.h"
+#include "framework/resources.h"
 #include "support/game_test.h"
 #include "ui/lobby/level_ui.h"
 #include "ui/lobby/over_rewards.h"
@@ -115,6 +116,12 @@ class LevelSelectTest : public LobbyScreensTest {
   static constexpr int kStagesInAChapter = 5;
 
   static LevelUI& Level() { return *SceneObject::FindComponent<LevelUI>(); }
+
+  /// Whether a button wears the kit's face of what is out of reach or used up.
+  static bool LooksUsedUp(std::string_view path) {
+    return Screen::Require(path).Require<Image>().sprite ==
+           UIObjectUtility::GetSpriteInTexture("Testure/ui/kit/button_disabled");
+  }
 
   /// Gives stars to stages 1 to `won` and rebuilds the screen as a victory does.
   void WinUpTo(int won) {
@@ -230,12 +237,15 @@ TEST_F(LevelSelectTest, StarTiersAreClaimedOnceAlsoAfterARestart) {
   // The win selects the next stage, and the page shows the stage selected, which has no star yet.
   Tap("Award");
   EXPECT_EQ(TextOf("StarRewards/Panel/Ribbon/Title"), "废料坡 · 星级奖励");
+  EXPECT_TRUE(LooksUsedUp("StarRewards/Panel/Body/Receive"));
+  EXPECT_EQ(TextOf("StarRewards/Panel/Body/Receive/Text"), "领取");
   Tap("StarRewards/Panel/Body/Receive");
   EXPECT_EQ(Wallet().Coin, coins);
 
   Tap("Stages/levels(Clone)[1]");
   Tap("Award");
   EXPECT_EQ(TextOf("StarRewards/Panel/Ribbon/Title"), "城门外 · 星级奖励");
+  EXPECT_FALSE(LooksUsedUp("StarRewards/Panel/Body/Receive"));
   Tap("StarRewards/Panel/Body/Receive");
   EXPECT_EQ(Wallet().Coin, coins + 30 + 60 + 90);
   EXPECT_EQ(Wallet().Diamond, diamonds + 10 + 20 + 30);
@@ -244,6 +254,9 @@ TEST_F(LevelSelectTest, StarTiersAreClaimedOnceAlsoAfterARestart) {
   EXPECT_EQ(Wallet().Coin, coins + 180) << "a claim marks its tiers at once";
   Tap("Award");
   EXPECT_TRUE(IsShown("Tier1/Stamp") && IsShown("Tier2/Stamp") && IsShown("Tier3/Stamp"));
+  // Claimed, it looks so; a press only closes the page.
+  EXPECT_TRUE(LooksUsedUp("StarRewards/Panel/Body/Receive"));
+  EXPECT_EQ(TextOf("StarRewards/Panel/Body/Receive/Text"), "已领取");
   Tap("StarRewards/Panel/Body/Receive");
   EXPECT_EQ(Wallet().Coin, coins + 180);
 

@@ -77,4 +77,17 @@ TEST_F(TeamTest, TheDotsShowWhileAStepOrAPlaceWaitsWhateverTheOrder) {
   EXPECT_EQ(cards.Child(cards.ChildCount() - 1).Name(), fmt::format("Assistant{}", kAssistant)) << "its card goes last";
 }
 
+TEST_F(TeamTest, AtTheTopStarTheDetailsSaySoAndOfferNoStarUp) {
+  constexpr int kPlenty = 1000;
+  Grant(kPlenty);
+  OpenTeam();
+  Press(fmt::format("Assistant{}", kAssistant));
+  Press("btn_recruit");
+  GlobalCacheData::GetAllPlayerBaseData().At(kAssistant)->CurrentStar = PlayerBase::kMaxStar - 1;
+  Press("btn_shengxing");
+  ASSERT_EQ(Stars(), PlayerBase::kMaxStar);
+  EXPECT_EQ(TextOf("Shards/txt_progress"), "已满星") << "and not the shards over a need of 0";
+  EXPECT_FALSE(Screen::FindTappable("btn_shengxing"));
+}
+
 }  // namespace
