@@ -97,6 +97,16 @@ Check SaysWhatItsChipRaises() {
           }};
 }
 
+/// A chip for one damage attribute raises some weapon of the commander's.
+Check AttributeOfAWeapon() {
+  return {"0 or the attribute of a weapon", [](const Cell& cell) {
+            return cell.Text() == "0" ||
+                   std::ranges::any_of(cell.tables.rows.At("Skill"), [&](const ContentRow& skill) {
+                     return skill.Int("ID") <= 100 && skill.Text("DamageAtfloattribute") == cell.Text();
+                   });
+          }};
+}
+
 /// A chip library 100 + q pays only chips of quality q.
 Check ChipOfItsLibrarysQuality() {
   return {"a chip of the library's quality", [](const Cell& cell) {
@@ -190,6 +200,7 @@ std::vector<Rule> Rules() {
       {"Equipment", "ID", IdOf("Property", chip)},
       {"Equipment", "ComposeID", Between(1, 7)},
       {"Equipment", "AdaptProperty", Between(0, 6)},
+      {"Equipment", "AdaptProperty", AttributeOfAWeapon()},
       {"Equipment", "AdaptationSkills", Optional(IdOf("Skill", weapon))},
       {"Equipment", "ID", IdOfItsQualityAndKind()},
       {"Equipment", "ID", IdOf("TreasureChestPool", nullptr, "Item")},
