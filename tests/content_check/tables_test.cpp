@@ -2,10 +2,12 @@
 
 #include "content_check/tables.h"
 
+#include "config/chip_plan.h"
 #include "config/excel_data_utility.h"
 #include "config/global_const_data.h"
 #include "config/records/game_constants.h"
 #include "config/records/level.h"
+#include "config/records/skill.h"
 #include "content_check/checks.h"
 #include "engine/storage/files.h"
 #include "engine/storage/workbook.h"
@@ -17,6 +19,15 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr int kLastStarTier = 120;
+constexpr int kQualities = 7;
+constexpr int kAttributes = 6;
+constexpr int kChipLibraries = 100;
+constexpr std::string_view kEveryWeapon = "所有武器";
+
+/// 10000 + 100 x quality + kind: 1 every weapon, 1 + a the damage attribute a, 10 + w the weapon w.
+int ChipId(int quality, int attribute, int weapon = 0) {
+  return 10000 + 100 * quality + (weapon > 0 ? 10 + weapon : 1 + attribute);
+}
 
 Check DropRowOfItsStage() {
   return {"4 * (ID - 1) + 1",
@@ -43,6 +54,64 @@ Check QualityOfItsChip() {
   return {"the chip's ComposeID", [](const Cell& cell) {
             const ContentRow* chip = cell.tables.Find("Equipment", "ID", cell.row.Text("ID"));
             return !chip || chip->Text("ComposeID") == cell.Text();
+          }};
+}
+
+Check IdOfItsQualityAndKind() {
+  return {"10000 + 100 x ComposeID + its kind", [](const Cell& cell) {
+            const ContentRow& chip = cell.row;
+            return cell.Text() == std::to_string(ChipId(chip.Int("ComposeID"), chip.Int("AdaptProperty"),
+                                                        chip.Int("AdaptationSkills")));
+          }};
+}
+
+/// A chip's raise beats that of its kind one quality lower, and one for every weapon raises less than one for a
+/// damage attribute of the same quality.
+Check RaiseInOrder() {
+  return {"above its kind's of a lower quality, and for every weapon below each attribute's", [](const Cell& cell) {
+            const auto beats = [](const ContentRow& chip, const ContentRow& other) {
+              const int quality = chip.Int("ComposeID"), otherQuality = other.Int("ComposeID");
+              const bool isGeneral = chip.Int("AdaptProperty") == 0, isOtherGeneral = other.Int("AdaptProperty") == 0;
+              if (chip.Int("AdaptProperty") == other.Int("AdaptProperty")) return otherQuality < quality;
+              return quality == otherQuality && isOtherGeneral && !isGeneral;
+            };
+            return std::ranges::none_of(cell.table, [&](const ContentRow& other) {
+              if (other.Int("AdaptationSkills") > 0) return false;
+              const int raise = cell.row.Int("PercentChangeDamage"), otherRaise = other.Int("PercentChangeDamage");
+              return (beats(cell.row, other) && raise <= otherRaise) || (beats(other, cell.row) && otherRaise <= raise);
+            });
+          }};
+}
+
+/// An item's text for its chip: what it strengthens and by how much, as the pop-up and the bonus list show it.
+Check SaysWhatItsChipRaises() {
+  return {"what its chip raises, and by how much", [](const Cell& cell) {
+            const ContentRow* chip = cell.tables.Find("Equipment", "ID", cell.row.Text("ID"));
+            if (!chip) return true;
+            const int attribute = chip->Int("AdaptProperty");
+            const std::string what =
+                attribute == 0 ? std::string(kEveryWeapon) : QueryTypeName::GetDamageAtfloattribute(attribute) + "武器";
+            const std::string raise = fmt::format("+{}%", chip->Text("PercentChangeDamage"));
+            return (chip->Int("AdaptationSkills") > 0 || cell.Text().starts_with(what)) &&
+                   cell.Text().find(raise) != std::string::npos;
+          }};
+}
+
+/// A chip for one damage attribute raises some weapon of the commander's.
+Check AttributeOfAWeapon() {
+  return {"0 or the attribute of a weapon", [](const Cell& cell) {
+            return cell.Text() == "0" ||
+                   std::ranges::any_of(cell.tables.rows.At("Skill"), [&](const ContentRow& skill) {
+                     return skill.Int("ID") <= 100 && skill.Text("DamageAtfloattribute") == cell.Text();
+                   });
+          }};
+}
+
+/// A chip library 100 + q pays only chips of quality q.
+Check ChipOfItsLibrarysQuality() {
+  return {"a chip of the library's quality", [](const Cell& cell) {
+            const ContentRow* chip = cell.tables.Find("Equipment", "ID", cell.Text());
+            return chip && chip->Int("ComposeID") == cell.row.Int("RandomLibraryID") - kChipLibraries;
           }};
 }
 
@@ -125,12 +194,18 @@ std::vector<Rule> Rules() {
       {"Property", "ID", IdOf("Equipment"), chip},
       {"Property", "RewardID", SameAs("ID"), chip},
       {"Property", "Quality", QualityOfItsChip(), chip},
+      {"Property", "Description", SaysWhatItsChipRaises(), chip},
       {"Equipment", "ID", Unique()},
       {"Equipment", "ID", Between(10001, kNoLimit)},
       {"Equipment", "ID", IdOf("Property", chip)},
       {"Equipment", "ComposeID", Between(1, 7)},
       {"Equipment", "AdaptProperty", Between(0, 6)},
+      {"Equipment", "AdaptProperty", AttributeOfAWeapon()},
       {"Equipment", "AdaptationSkills", Optional(IdOf("Skill", weapon))},
+      {"Equipment", "ID", IdOfItsQualityAndKind()},
+      {"Equipment", "ID", IdOf("TreasureChestPool", nullptr, "Item")},
+      {"Equipment", "PercentChangeDamage", Positive()},
+      {"Equipment", "PercentChangeDamage", RaiseInOrder(), Where("AdaptationSkills", 0)},
 
       {"PlayData", "ID", Unique()},
       {"PlayData", "RolePath", TemplatePath()},
@@ -203,6 +278,8 @@ std::vector<Rule> Rules() {
       {"TreasureChestPool", "Item", IdOf("Property")},
       {"TreasureChestPool", "Num Weight", Positive()},
       {"TreasureChestPool", "Num", OneForAChip()},
+      {"TreasureChestPool", "Item", ChipOfItsLibrarysQuality(),
+       Where("RandomLibraryID", kChipLibraries + 1, kChipLibraries + kQualities)},
 
       {"GameConstants", "ID", Unique()},
       {"GameConstants", "ConstantsData", AscendingTotals(), constant(GameConstants::kStarShards)},
@@ -265,6 +342,44 @@ TEST_F(ContentCheckTables, HoldTheRowsThatTheCodeNames) {
   std::erase_if(endless, Not(Where("AdaptiveLevel", WavePick::kEndlessStage)));
   ASSERT_FALSE(endless.empty());
   EXPECT_GT(endless.back().Int("Boss"), 0);
+}
+
+TEST_F(ContentCheckTables, HoldAChipOfEveryKindInEveryQuality) {
+  for (int quality = 1; quality <= kQualities; ++quality) {
+    for (int attribute = 0; attribute <= kAttributes; ++attribute) {
+      const ContentRow* chip = tables.Find("Equipment", "ID", std::to_string(ChipId(quality, attribute)));
+      EXPECT_TRUE(chip && chip->Int("ComposeID") == quality && chip->Int("AdaptProperty") == attribute)
+          << "no chip of quality " << quality << " for attribute " << attribute;
+    }
+  }
+}
+
+// Five spare chips of a quality that synthesis takes make one of the next quality, and every chip of that quality
+// can be the one made.
+TEST_F(ContentCheckTables, LetSynthesisMakeEveryChipOfTheQualitiesItReaches) {
+  const auto chipsOf = [&](int quality) {
+    std::vector<std::string> ids;
+    for (const ContentRow& chip : tables.rows["Equipment"]) {
+      const ContentRow* item = tables.Find("Property", "ID", chip.Text("ID"));
+      if (chip.Int("ComposeID") == quality && item && item->Int("Quality") == quality) ids.push_back(chip.Text("ID"));
+    }
+    return ids;
+  };
+  std::vector<int> reached;
+  for (int quality = 1; quality <= kQualities; ++quality) {
+    const std::vector<ChipPlan::Chip> five(5, {chipsOf(quality).at(0), quality});
+    const std::vector<std::string> next = chipsOf(quality + 1);
+    std::vector<std::string> made;
+    for (int draw = 0; draw < std::max<int>(1, std::ssize(next)); ++draw) {
+      const ChipPlan::Synthesis plan = ChipPlan::Plan(five, chipsOf, [&](int count) { return draw % count; });
+      made.insert(made.end(), plan.made.begin(), plan.made.end());
+    }
+    if (made.empty()) continue;
+    reached.push_back(quality + 1);
+    EXPECT_EQ(made, next) << "from quality " << quality;
+  }
+  // Qualities 6 and 7 are never consumed, so synthesis stops at 6; the chests pay the 7th.
+  EXPECT_THAT(reached, ElementsAre(2, 3, 4, 5, 6));
 }
 
 TEST_F(ContentCheckTables, MakeAFreshSave) {
