@@ -17,16 +17,24 @@ from pathlib import Path
 # kinds come fewer to a wave of the same budget. The health itself is in lists/AI/.
 COST = {1: 1, 2: 3.5, 3: 2, 4: 0.5, 5: 1.75, 6: 1.25, 7: 9, 8: 7, 9: 2.5, 10: 12, 11: 0.8, 12: 14}
 
-# Each wave has three groups, one after another: the many, the middle and the heavy. A chapter's roster gives the
-# kinds that take turns in each group; a kind comes in with the chapter of its first appearance.
-CHAPTERS = {
-    1: {"many": [1], "middle": [3, 1], "heavy": [2], "boss": 101},
-    2: {"many": [4, 1, 4, 5], "middle": [5, 3], "heavy": [2], "boss": 102},
-    3: {"many": [4, 1, 5], "middle": [6, 3, 5], "heavy": [7, 2], "boss": 103},
-    4: {"many": [4, 9, 5], "middle": [9, 6], "heavy": [8, 7], "boss": 104},
-    5: {"many": [11, 4, 9], "middle": [6, 9], "heavy": [10, 8], "boss": 105},
-    6: {"many": [11, 4, 9], "middle": [6, 9], "heavy": [12, 10, 12, 7, 8], "boss": 106},
+# Each wave has three groups, one after another: the many, the middle and the heavy. A stage names the kinds that
+# take turns in each group. A kind comes in with its chapter, and is first met in a stage where it stands out. Level
+# select shows five enemies without scrolling: a stage brings at most five kinds, and a boss stage four and its boss.
+STAGES = {
+    2: ([1], [3, 1], [2]), 3: ([1], [3, 1], [2]), 4: ([1], [3, 1], [2]), 5: ([1], [3, 1], [2]),
+    6: ([4, 1], [3], [2]), 7: ([1, 4], [5], [2]), 8: ([4], [5, 3], [2]), 9: ([4, 1], [5, 3], [2]),
+    10: ([4], [5, 3], [2]),
+    11: ([4, 1], [6], [2]), 12: ([1, 5], [3], [7]), 13: ([4], [6, 5], [7, 2]), 14: ([4, 1], [6, 3], [7]),
+    15: ([4], [6, 5], [7]),
+    16: ([4], [9, 6], [8]), 17: ([5, 4], [9], [8, 7]), 18: ([4, 1], [6, 9], [8]), 19: ([9, 4], [6], [7, 8]),
+    20: ([4], [9, 6], [8]),
+    21: ([11, 4], [9], [10]), 22: ([11], [6, 9], [10, 8]), 23: ([4, 11], [5], [10, 7]), 24: ([11, 9], [6], [8, 10]),
+    25: ([11], [9, 6], [10]),
+    26: ([4, 11], [9], [12]), 27: ([11], [6, 5], [12, 7]), 28: ([4, 9], [6], [12, 10]), 29: ([11, 4], [9], [12, 8]),
+    30: ([11, 4], [6], [12]),
 }
+# Each chapter's boss comes in the last wave of its boss stages.
+BOSSES = {1: 101, 2: 102, 3: 103, 4: 104, 5: 105, 6: 106}
 
 # Waves of each stage, by chapter and place in it, and the budget of an ordinary wave at the chapter's first stage.
 # Each later stage of a chapter adds STAGE_STEP to it.
@@ -111,7 +119,7 @@ def stage_rows(stage):
         return [row(1, n, [(m1, t1, s1), (m2, t2, s2), (m3, t3, s3)], 0, spawn_lanes)
                 for n, spawn_lanes, m1, t1, s1, m2, t2, s2, m3, t3, s3 in FIRST_STAGE]
     chapter, place = (stage - 1) // 5 + 1, (stage - 1) % 5
-    plan, waves = CHAPTERS[chapter], WAVES[chapter][place]
+    plan, waves = dict(zip(("many", "middle", "heavy"), STAGES[stage])), WAVES[chapter][place]
     budget = BUDGET[chapter] * (1 + STAGE_STEP * place)
     rows = []
     for number in range(waves):
@@ -120,7 +128,7 @@ def stage_rows(stage):
         kinds = [(part, plan[part][(number + shift) % len(plan[part])])
                  for part, shift in (("many", 0), ("middle", 1), ("heavy", number // 2))]
         groups = wave(budget * ramp * STRENGTH[kind], kinds, SECONDS[kind], skip_heavy=kind in ("opening", "lull"))
-        boss = plan["boss"] if stage in BOSS_STAGES and number == waves - 1 else 0
+        boss = BOSSES[chapter] if stage in BOSS_STAGES and number == waves - 1 else 0
         rows.append(row(stage, number + 1, groups, boss))
     return rows
 
