@@ -15,19 +15,19 @@ from pathlib import Path
 
 # What one enemy of each kind counts for in a wave's budget, in clockwork rats. Roughly its health over 20: tougher
 # kinds come fewer to a wave of the same budget. The health itself is in lists/AI/.
-COST = {1: 1, 2: 3.5, 3: 2, 4: 0.5, 5: 1.75, 6: 1.25, 7: 9, 8: 7, 9: 2.5, 10: 12, 11: 0.8, 12: 14}
+COST = {1: 1, 2: 3.5, 3: 2, 4: 0.6, 5: 1.75, 6: 1.25, 7: 9, 8: 7, 9: 2.5, 10: 12, 11: 0.8, 12: 14}
 
 # Each wave has three groups, one after another: the many, the middle and the heavy. A stage names the kinds that
 # take turns in each group. A kind comes in with its chapter, and is first met in a stage where it stands out. Level
 # select shows five enemies without scrolling: a stage brings at most five kinds, and a boss stage four and its boss.
 STAGES = {
     2: ([1], [3, 1], [2]), 3: ([1], [3, 1], [2]), 4: ([1], [3, 1], [2]), 5: ([1], [3, 1], [2]),
-    6: ([4, 1], [3], [2]), 7: ([1, 4], [5], [2]), 8: ([4], [5, 3], [2]), 9: ([4, 1], [5, 3], [2]),
-    10: ([4], [5, 3], [2]),
-    11: ([4, 1], [6], [2]), 12: ([1, 5], [3], [7]), 13: ([4], [6, 5], [7, 2]), 14: ([4, 1], [6, 3], [7]),
-    15: ([4], [6, 5], [7]),
+    6: ([4, 1], [3], [2]), 7: ([1, 4], [5], [2]), 8: ([4, 1], [5, 3], [2]), 9: ([4, 1], [5, 3], [2]),
+    10: ([4, 1], [5], [2]),
+    11: ([4, 1], [6], [2]), 12: ([1, 5], [3], [7]), 13: ([4, 1], [6, 5], [7]), 14: ([4, 1], [6, 3], [7]),
+    15: ([4, 1], [6], [7]),
     16: ([4], [9, 6], [8]), 17: ([5, 4], [9], [8, 7]), 18: ([4, 1], [6, 9], [8]), 19: ([9, 4], [6], [7, 8]),
-    20: ([4], [9, 6], [8]),
+    20: ([4, 9], [6], [8]),
     21: ([11, 4], [9], [10]), 22: ([11], [6, 9], [10, 8]), 23: ([4, 11], [5], [10, 7]), 24: ([11, 9], [6], [8, 10]),
     25: ([11], [9, 6], [10]),
     26: ([4, 11], [9], [12]), 27: ([11], [6, 5], [12, 7]), 28: ([4, 9], [6], [12, 10]), 29: ([11, 4], [9], [12, 8]),
@@ -40,17 +40,17 @@ BOSSES = {1: 101, 2: 102, 3: 103, 4: 104, 5: 105, 6: 106}
 # Each later stage of a chapter adds STAGE_STEP to it.
 WAVES = {1: [10, 11, 12, 12, 13], 2: [12, 13, 13, 14, 14], 3: [13, 14, 14, 15, 16],
          4: [14, 15, 15, 16, 17], 5: [15, 16, 16, 17, 18], 6: [16, 17, 18, 19, 20]}
-BUDGET = {1: 13, 2: 20, 3: 30, 4: 45, 5: 65, 6: 90}
-STAGE_STEP = 0.1
+BUDGET = {1: 13, 2: 17, 3: 25, 4: 38, 5: 55, 6: 80}
+STAGE_STEP = 0.08
 BOSS_STAGES = {3, 5, 10, 15, 20, 25, 30}
 
 # The pace: waves take turns as build, build, surge and lull, after an easy opening and before a finale, and the
-# whole stage rises from 0.7 to 1.3 of its budget. A kind's share of a wave, and the seconds after its group.
+# whole stage rises from 0.5 to 1.4 of its budget. A kind's share of a wave, and the seconds after its group.
 PACE = ["build", "build", "surge", "lull"]
-STRENGTH = {"opening": 0.6, "build": 1.0, "surge": 1.6, "lull": 0.45, "finale": 1.8}
+STRENGTH = {"opening": 0.6, "build": 1.0, "surge": 1.5, "lull": 0.45, "finale": 1.8}
 SHARE = {"many": 0.5, "middle": 0.3, "heavy": 0.2}
 SECONDS = {"opening": (5, 5, 5), "build": (4, 4, 5), "surge": (2, 3, 4), "lull": (6, 6, 6), "finale": (3, 3, 6)}
-RAMP = (0.7, 1.3)
+RAMP = (0.5, 1.4)
 # All of a group comes in one frame: no more than this many at once.
 MOST = 48
 
@@ -71,11 +71,12 @@ FIRST_STAGE = [
 # Endless: every kind and every boss once through its rows, then the game repeats the last row with kinds drawn from
 # these rows and health that grows by a fifth each wave, so that any run ends.
 ENDLESS_STAGE = 999
-ENDLESS = [  # many, middle, heavy, boss
-    (1, 3, 2, 0), (4, 5, 2, 0), (1, 6, 7, 0), (4, 9, 8, 101), (11, 6, 10, 0), (4, 5, 12, 102), (1, 9, 7, 0),
-    (11, 3, 8, 103), (4, 6, 10, 0), (5, 9, 12, 104), (11, 3, 2, 0), (4, 6, 7, 105), (1, 9, 8, 0), (11, 5, 12, 106),
+ENDLESS = [  # many, middle, heavy, boss. A fresh save reaches the first reward, at wave 11, before the bosses.
+    (1, 3, 2, 0), (4, 3, 2, 0), (1, 5, 2, 0), (4, 6, 2, 0), (1, 9, 7, 0), (11, 5, 8, 0), (4, 6, 10, 0), (11, 9, 12, 0),
+    (1, 3, 7, 0), (4, 5, 8, 0), (11, 6, 2, 101), (4, 9, 7, 102), (1, 5, 8, 103), (11, 3, 10, 104), (4, 6, 12, 105),
+    (11, 9, 7, 106),
 ]
-ENDLESS_BUDGET = (16, 60)
+ENDLESS_BUDGET = (8, 45)
 
 HEADER = ["AdaptiveLevel", "WavePickCount", "NumberCount", "StageMonstersOne", "TotalityOne", "LotCountOne",
           "StageIntervalOne", "StageMonstersTwo", "TotalityTwo", "LotCountTwo", "StageIntervalTwo", "StageMonstersThree",
