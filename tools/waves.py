@@ -55,6 +55,7 @@ RAMP = (0.5, 1.4)
 MOST = 48
 
 # Stage 1 teaches by being easy, and tests win it with the first weapon: it stays as it was written by hand.
+# Each wave: its number, lanes, then kind, count and seconds of each group.
 FIRST_STAGE = [
     (1, 1, 1, 2, 5, 1, 2, 6, 0, 0, 0),
     (2, 1, 1, 2, 4, 1, 3, 7, 0, 0, 0),
@@ -69,7 +70,7 @@ FIRST_STAGE = [
 ]
 
 # Endless: every kind and every boss once through its rows, then the game repeats the last row with kinds drawn from
-# these rows and health that grows by a fifth each wave, so that any run ends.
+# these rows, and each further wave adds a fifth of the enemies' health, so that any run ends.
 ENDLESS_STAGE = 999
 ENDLESS = [  # many, middle, heavy, boss. A fresh save reaches the first reward, at wave 11, before the bosses.
     (1, 3, 2, 0), (4, 3, 2, 0), (1, 5, 2, 0), (4, 6, 2, 0), (1, 9, 7, 0), (11, 5, 8, 0), (4, 6, 10, 0), (11, 9, 12, 0),
