@@ -30,7 +30,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-constexpr int kLastStarTier = 120;
 constexpr int kQualities = 7;
 constexpr int kAttributes = 6;
 constexpr int kChipLibraries = 100;
@@ -276,7 +275,8 @@ Check UpgradeOfItsWeapon() {
           }};
 }
 
-std::vector<Rule> Rules() {
+/// `tables` tell the rewards of the stages from the rest.
+std::vector<Rule> Rules(const ContentTables& tables) {
   const RowFilter ordinary = Where("Type", 1), boss = Not(ordinary);
   const RowFilter fragment = Where("Type", 1), chip = Where("Type", 8);
   const RowFilter plainItem = [=](const ContentRow& row) { return !fragment(row) && !chip(row); };
@@ -284,10 +284,12 @@ std::vector<Rule> Rules() {
   const RowFilter passive = WhereText("Name", ""), weapon = Where("ID", 1, 100), ultimate = Where("ID", 1001, 1003);
   const RowFilter endless = Where("AdaptiveLevel", WavePick::kEndlessStage);
   const RowFilter namesUpgrades = WhereText("ScriptsName", "ThunderPassiveFour");
-  const RowFilter starTier = [](const ContentRow& row) {
-    return row.Int("ID") <= kLastStarTier && row.Int("ID") % 4 != 1;
+  // Stage s has the rewards 4s - 3 to 4s: its drop and its three star tiers.
+  const int lastStarTier = 4 * static_cast<int>(tables.rows.At("LevelData").size());
+  const RowFilter starTier = [=](const ContentRow& row) {
+    return row.Int("ID") <= lastStarTier && row.Int("ID") % 4 != 1;
   };
-  const RowFilter gift = Where("ID", kLastStarTier + 1, kNoLimit);
+  const RowFilter gift = Where("ID", lastStarTier + 1, kNoLimit);
   const auto constant = [](GameConstants::Id id) { return Where("ID", id); };
   const RowFilter chain = Where("ID", 801, 899), unreachable = Where("PreSkillLevel", 99, kNoLimit);
   const RowFilter switchedOn = [=](const ContentRow& row) { return passive(row) || unreachable(row); };
@@ -504,7 +506,7 @@ class ContentCheckTables : public EngineTest {
 };
 
 TEST_F(ContentCheckTables, MeetEveryRule) {
-  for (const std::string& finding : FindBrokenRules(tables, Rules())) ADD_FAILURE() << finding;
+  for (const std::string& finding : FindBrokenRules(tables, Rules(tables))) ADD_FAILURE() << finding;
 }
 
 TEST_F(ContentCheckTables, AMistakeIsNamedByFileRowAndField) {
@@ -523,7 +525,7 @@ TEST_F(ContentCheckTables, AMistakeIsNamedByFileRowAndField) {
     ContentTables broken = tables;
     ContentRow& row = broken.rows[table].front();
     row.cells[field] = text;
-    EXPECT_THAT(FindBrokenRules(broken, Rules()),
+    EXPECT_THAT(FindBrokenRules(broken, Rules(broken)),
                 AllOf(testing::Not(IsEmpty()), Each(HasSubstr(row.place + ": " + field))));
   }
 }
@@ -579,7 +581,7 @@ TEST_F(ContentCheckTables, FindAMistakeOfEachKind) {
     ASSERT_FALSE(where.empty() || place(mistake.table, mistake.id).empty());
     auto& rows = broken.rows[mistake.table];
     std::ranges::find_if(rows, WhereText("ID", std::to_string(mistake.id)))->cells[mistake.field] = mistake.text;
-    EXPECT_THAT(FindBrokenRules(broken, Rules()), Contains(HasSubstr(where + ": " + field + " is")));
+    EXPECT_THAT(FindBrokenRules(broken, Rules(broken)), Contains(HasSubstr(where + ": " + field + " is")));
   }
 }
 
