@@ -9,14 +9,23 @@
 #include "config/records/level.h"
 #include "config/records/skill.h"
 #include "content_check/checks.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/controller.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/renderers.h"
+#include "engine/scene/template.h"
 #include "engine/storage/files.h"
 #include "engine/storage/workbook.h"
 #include "support/engine_test.h"
 
 namespace {
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 constexpr int kLastStarTier = 120;
 constexpr int kQualities = 7;
@@ -48,6 +57,50 @@ Check HasWaves(int least, int most) {
                 std::ranges::count_if(cell.tables.rows.At("WavePick"), WhereText("AdaptiveLevel", cell.Text()));
             return waves >= least && waves <= most;
           }};
+}
+
+const std::vector<std::string> kWaveEnemies = {"StageMonstersOne", "StageMonstersTwo", "StageMonstersThree", "Boss"};
+
+/// The ids in `fields` of the waves of one stage, or of all stages.
+std::set<std::string> EnemiesOfWaves(const ContentTables& tables, const std::vector<std::string>& fields,
+                                     const RowFilter& stages = nullptr) {
+  std::set<std::string> ids;
+  for (const ContentRow& wave : tables.rows.At("WavePick")) {
+    if (stages && !stages(wave)) continue;
+    for (const std::string& field : fields) {
+      if (TryParseInt(wave.Text(field)).value_or(0) > 0) ids.insert(wave.Text(field));
+    }
+  }
+  return ids;
+}
+
+/// What level select shows of a stage is what its waves bring, neither more nor less.
+Check TheEnemiesOfItsWaves(std::vector<std::string> fields) {
+  return {"the enemies of its waves", [=](const Cell& cell) {
+            std::set<std::string> named;
+            for (const std::string& id : Split(cell.Text(), ',')) {
+              if (TryParseInt(id).value_or(0) > 0) named.emplace(Trim(id));
+            }
+            return named == EnemiesOfWaves(cell.tables, fields, WhereText("AdaptiveLevel", cell.row.Text("ID")));
+          }};
+}
+
+Check BossOfItsChapter() {
+  return {"its chapter's boss, 100 + Chapter",
+          [](const Cell& cell) { return cell.Text() == std::to_string(100 + cell.row.Int("Chapter")); }};
+}
+
+Check EndsInABossStage() {
+  return {"a chapter whose last stage has a boss", [](const Cell& cell) {
+            const ContentRows& stages = cell.tables.rows.At("LevelData");
+            const auto last = std::ranges::find_if(stages.rbegin(), stages.rend(), WhereText("Chapter", cell.Text()));
+            return last->Int("MatchingBOSS") > 0;
+          }};
+}
+
+Check NamedByWaves(std::string waves, RowFilter stages) {
+  return {"named by " + waves,
+          [=](const Cell& cell) { return EnemiesOfWaves(cell.tables, kWaveEnemies, stages).contains(cell.Text()); }};
 }
 
 Check QualityOfItsChip() {
@@ -156,6 +209,11 @@ std::vector<Rule> Rules() {
       {"LevelData", "HealthConditionTwo HealthConditionThree", Between(1, 100)},
       {"LevelData", "CompanionMonster", EmptyOr(IdOf("AI", ordinary))},
       {"LevelData", "MatchingBOSS", EmptyOr(IdOf("AI", boss))},
+      {"LevelData", "MatchingBOSS", EmptyOr(BossOfItsChapter())},
+      {"LevelData", "CompanionMonster",
+       TheEnemiesOfItsWaves({"StageMonstersOne", "StageMonstersTwo", "StageMonstersThree"})},
+      {"LevelData", "MatchingBOSS", TheEnemiesOfItsWaves({"Boss"})},
+      {"LevelData", "Chapter", EndsInABossStage()},
       {"LevelData", "DropData", DropRowOfItsStage()},
       {"LevelData", "DropData", IdOf("Rewards")},
 
@@ -168,6 +226,10 @@ std::vector<Rule> Rules() {
       {"WavePick", "Boss", EmptyOr(IdOf("AI", boss))},
 
       {"AI", "ID", Unique()},
+      {"AI", "ID", Between(1, 99), ordinary},
+      {"AI", "ID", Between(101, 199), boss},
+      {"AI", "ID", NamedByWaves("a stage's wave", Not(endless))},
+      {"AI", "ID", NamedByWaves("an endless wave", endless)},
       {"AI", "HP Speed AttackFrequency ZoomRatio", Positive()},
       {"AI", "TexturePath", SpritePath()},
       {"AI", "AIPath", TemplatePath()},
@@ -314,6 +376,8 @@ TEST_F(ContentCheckTables, MeetEveryRule) {
 TEST_F(ContentCheckTables, AMistakeIsNamedByFileRowAndField) {
   for (const auto& [table, field, text] : std::vector<std::array<std::string, 3>>{
            {"LevelData", "CompanionMonster", "1,4242"},
+           {"LevelData", "CompanionMonster", "1"},
+           {"LevelData", "MatchingBOSS", "102"},
            {"LevelData", "MatchingBOSS", "1"},
            {"LevelData", "Texture", "Testure/nothing"},
            {"WavePick", "NumberCount", "0"},
@@ -325,7 +389,8 @@ TEST_F(ContentCheckTables, AMistakeIsNamedByFileRowAndField) {
     ContentTables broken = tables;
     ContentRow& row = broken.rows[table].front();
     row.cells[field] = text;
-    EXPECT_THAT(FindBrokenRules(broken, Rules()), ElementsAre(HasSubstr(row.place + ": " + field)));
+    EXPECT_THAT(FindBrokenRules(broken, Rules()),
+                AllOf(testing::Not(IsEmpty()), Each(HasSubstr(row.place + ": " + field))));
   }
 }
 
@@ -380,6 +445,40 @@ TEST_F(ContentCheckTables, LetSynthesisMakeEveryChipOfTheQualitiesItReaches) {
   }
   // Qualities 6 and 7 are never consumed, so synthesis stops at 6; the chests pay the 7th.
   EXPECT_THAT(reached, ElementsAre(2, 3, 4, 5, 6));
+}
+
+/// An enemy's template, as the code finds its parts: a body to push and a trigger on the root, the sprite and the
+/// animator on child 0, the shots' origin in child 1, and a death that ends by itself, a boss's after its prize draw.
+TEST_F(ContentCheckTables, EnemiesHaveThePartsThatTheCodeFinds) {
+  constexpr float kPrizeDrawSeconds = 0.72f;
+  const Ref<SceneObject> shelf = SceneObject::Create("Shelf");
+  shelf->SetActive(false);
+  for (const ContentRow& row : tables.rows["AI"]) {
+    SCOPED_TRACE(row.place);
+    SceneObject& enemy = *Instantiate(Assets::Require<Template>(row.Text("AIPath")), *shelf);
+    ASSERT_GE(enemy.ChildCount(), 2);
+    EXPECT_TRUE(enemy.Get<RigidBody>());
+    ASSERT_TRUE(enemy.Get<Collider>());
+    EXPECT_TRUE(enemy.Get<Collider>()->IsTrigger());
+    EXPECT_TRUE(enemy.Child(0).Get<SpriteRenderer>());
+    const Ref<Animator> animator = enemy.Child(0).Get<Animator>();
+    ASSERT_TRUE(animator && animator->controller);
+    const AnimationController& controller = *animator->controller;
+    EXPECT_NE(controller.ParameterBit("Attack"), 0u);
+    ASSERT_NE(controller.ParameterBit("Death"), 0u);
+    const AnimationState& death = controller.State("Death");
+    EXPECT_THAT(death.behaviours, testing::Contains("AIDeath"));
+    EXPECT_TRUE(death.next && death.next != &death) << "the death must lead out of itself";
+    if (row.Int("Type") != 1) EXPECT_GT(death.seconds / (death.speed * animator->speed), kPrizeDrawSeconds);
+    if (!row.Text("FlightEntity").empty()) {
+      SceneObject& shot = *Instantiate(Assets::Require<Template>(row.Text("FlightEntity")), *shelf);
+      EXPECT_TRUE(shot.GetByClassName("AI_bullte"));
+      EXPECT_TRUE(shot.Get<RigidBody>());
+      ASSERT_TRUE(shot.Get<Collider>());
+      EXPECT_TRUE(shot.Get<Collider>()->IsTrigger());
+    }
+  }
+  shelf->DestroyNow();
 }
 
 TEST_F(ContentCheckTables, MakeAFreshSave) {

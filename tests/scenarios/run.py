@@ -7,6 +7,7 @@ import ast
 import shlex
 import sys
 import tempfile
+import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parents[2] / "tools"))
@@ -41,6 +42,19 @@ def seed(save, lines):
     return lines
 
 
+# The game saves its files in the background once a frame is done, so a check of the files may come a little early.
+SAVE_SECONDS = 10
+
+
+def holds(expression, names):
+    deadline = time.monotonic() + SAVE_SECONDS
+    while not eval(expression, names):
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.05)
+    return True
+
+
 def play(game, lines, names):
     is_behind = False
     for number, line in enumerate(lines, 1):
@@ -54,7 +68,7 @@ def play(game, lines, names):
             if is_behind:
                 game.do("state")
             is_behind = False
-            if not eval(rest, names | vars(names["answer"])):
+            if not holds(rest, names | vars(names["answer"])):
                 raise DriveError(f"{line}: not so in {names['answer']}")
         elif answer := game.do(line):
             names["answer"] = answer
