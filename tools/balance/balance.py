@@ -170,6 +170,7 @@ def run_player(task):
             record["reached"] = stage
             # Stopped by losses, rather than by the end of the campaign or the cap of battles.
             record["stopped"] = losses >= LOSSES_TO_STOP[player]
+            record["replayed_from"] = clock.seconds
             record["replays"] = replay(clock, min(stage, LAST_STAGE), stages, record["waits"], free_play, seed, player)
             record["played"] = clock.seconds
         if with_endless and player == "spender":
@@ -259,9 +260,13 @@ def criteria(records):
         first_wait = [f"{at / 60:.0f}" for at in played if at is not None]
         short = sum(record["played"] < FREE_PLAY_SECONDS and not record["waits"] for record in group)
         verdict = holds(not any(early)) if any(early) or not short else f"not measured ({short} seeds played less)"
+        replayed = sum(wait["at"] >= record.get("replayed_from", FREE_PLAY_SECONDS)
+                       for record, waits in zip(group, early) for wait in waits)
+        campaign = [f"{record['replayed_from'] / 60:.0f}" for record in group if "replayed_from" in record]
         lines.append(f"3. {player}: stamina waits in the first two hours: {sum(map(len, early))} in {len(group)} "
-                     f"seeds, {sum(bool(waits) for waits in early)} seeds waited; first wait after minutes "
-                     f"{first_wait or 'none'} (wanted: none): {verdict}")
+                     f"seeds ({replayed} of them in replays), {sum(bool(waits) for waits in early)} seeds waited; "
+                     f"first wait after minutes {first_wait or 'none'}; replays from minute {campaign or 'none'} "
+                     f"(wanted: none): {verdict}")
 
     table = weapon_shares([battle for record in records for battle in record["battles"]])
     if table:
