@@ -50,6 +50,14 @@ RowFilter WhereText(std::string field, std::string text) {
 
 RowFilter Not(RowFilter filter) { return std::not_fn(std::move(filter)); }
 
+RowFilter Both(RowFilter first, RowFilter second) {
+  return [=](const ContentRow& row) { return first(row) && second(row); };
+}
+
+RowFilter WhereAny(std::string field, std::vector<std::string> texts) {
+  return [=](const ContentRow& row) { return std::ranges::count(texts, row.Text(field)) > 0; };
+}
+
 Check Is(std::string text) {
   return OfText(fmt::format("\"{}\"", text), [text](const std::string& found) { return found == text; });
 }
@@ -106,4 +114,8 @@ Check EmptyOr(Check check) { return Either({"empty", Is(std::string(kEmptyCellTe
 Check Either(Check first, Check second) {
   return {first.wanted + " or " + second.wanted,
           [=](const Cell& cell) { return first.holds(cell) || second.holds(cell); }};
+}
+
+Check Never(Check check) {
+  return {"not " + check.wanted, [=](const Cell& cell) { return !check.holds(cell); }};
 }

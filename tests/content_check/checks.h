@@ -40,6 +40,9 @@ RowFilter Where(std::string field, int low, int high);
 RowFilter Where(std::string field, int value);
 RowFilter WhereText(std::string field, std::string text);
 RowFilter Not(RowFilter filter);
+RowFilter Both(RowFilter first, RowFilter second);
+/// Rows whose `field` is one of `texts`.
+RowFilter WhereAny(std::string field, std::vector<std::string> texts);
 
 // Checks. Those of ids take a list separated by commas too.
 constexpr int kNoLimit = 2'000'000'000;
@@ -64,3 +67,5 @@ Check Optional(Check check);
 /// Or an empty workbook cell, where the game takes 0 for an id.
 Check EmptyOr(Check check);
 Check Either(Check first, Check second);
+/// What `check` refuses.
+Check Never(Check check);

@@ -17,17 +17,19 @@
 #include "engine/scene/template.h"
 #include "engine/storage/files.h"
 #include "engine/storage/workbook.h"
+#include "framework/class_factory.h"
+#include "skills/skill_interfaces.h"
 #include "support/engine_test.h"
 
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-constexpr int kLastStarTier = 120;
 constexpr int kQualities = 7;
 constexpr int kAttributes = 6;
 constexpr int kChipLibraries = 100;
@@ -182,7 +184,99 @@ Check AscendingTotals() {
           }};
 }
 
-std::vector<Rule> Rules() {
+/// A reward's count beside its item: none beside none, and otherwise a count of 1 or more or "lo,hi", which draws lo
+/// to hi - 2.
+Check CountOfItsItem() {
+  return {"empty beside an empty item, else 1 or more, or \"lo,hi\" with hi at least lo + 2", [](const Cell& cell) {
+            const std::string item = cell.field.substr(0, cell.field.size() - std::string_view("Count").size());
+            if (cell.row.Text(item) == kEmptyCellText) return cell.Text() == kEmptyCellText;
+            const std::vector<std::string> bounds = Split(cell.Text(), ',');
+            const std::optional<int> low = TryParseInt(Trim(bounds.front())), high = TryParseInt(Trim(bounds.back()));
+            if (bounds.size() == 1) return low && *low >= 1;
+            return bounds.size() == 2 && low && high && *low >= 1 && *high >= *low + 2;
+          }};
+}
+
+/// The rows before this one that have the same `group`.
+std::vector<const ContentRow*> RowsBefore(const Cell& cell, const std::string& group) {
+  std::vector<const ContentRow*> before;
+  for (const ContentRow& row : cell.table) {
+    if (&row == &cell.row) break;
+    if (row.Text(group) == cell.row.Text(group)) before.push_back(&row);
+  }
+  return before;
+}
+
+Check OneAboveTheRowBefore(std::string group, int first) {
+  return {fmt::format("one above that of the row before of its {}, and {} in the first", group, first),
+          [=](const Cell& cell) {
+            const std::vector<const ContentRow*> before = RowsBefore(cell, group);
+            return cell.row.Int(cell.field) == (before.empty() ? first : before.back()->Int(cell.field) + 1);
+          }};
+}
+
+/// A total, which grows from row to row.
+Check AboveTheRowBefore() {
+  return {"above that of the row before", [](const Cell& cell) {
+            return &cell.row == cell.table.data() || cell.row.Int(cell.field) > (&cell.row)[-1].Int(cell.field);
+          }};
+}
+
+/// The release types that each class of the commander's weapons serves: 3, 6, 8 and 9 suit only classes that keep
+/// their own time, and only 2, 3 and 6 strike where they are released.
+const std::map<std::string, std::vector<int>, std::less<>> kReleaseTypes = {
+    {"BallisticAttack", {1}},
+    {"MolotovCocktail", {1, 4, 5}},
+    {"GelBomb", {1, 4, 5}},
+    {"PromptBulletAttack", {1, 4, 5}},
+    {"BulldozerAttack", {7}},
+    {"ContinuousAttack", {3}},
+    {"RunAwayAttack", {1, 4, 5}},
+    {"GlueMineAttack", {2}},
+    {"BoomerangAttack", {5}},
+    {"AerialDeliveryAttack", {2}},
+    {"PersistentWanderingAttack", {3, 6}},
+    {"SilkScreenAttack", {2}},
+    {"DrillingMachine", {2}},
+    {"HeavyMotherBoatAttack", {9}},
+    {"VortexArcAttack", {8}},
+    {"LittleFireDragon", {3}},
+    {"MasterStroke", {2, 3}},
+    {"GelPurgatory", {3}},
+    {"LaserBombardment", {2, 3}},
+    {"JetOilDragon", {3}},
+};
+
+Check ReleaseTypeOfItsClass() {
+  return {"a release type that its ScriptName serves", [](const Cell& cell) {
+            const auto types = kReleaseTypes.find(cell.row.Text("ScriptName"));
+            return types == kReleaseTypes.end() || std::ranges::count(types->second, cell.row.Int(cell.field)) > 0;
+          }};
+}
+
+Check NoneOrTheLastStageOfAChapter() {
+  return {"0 or the last stage of a chapter", [](const Cell& cell) {
+            if (cell.Text() == "0") return true;
+            const ContentRows& stages = cell.tables.rows.At("LevelData");
+            const auto stage = std::ranges::find_if(stages, WhereText("ID", cell.Text()));
+            return stage != stages.end() &&
+                   (stage + 1 == stages.end() || stage[1].Text("Chapter") != stage->Text("Chapter"));
+          }};
+}
+
+/// A lobby step changes only upgrades of its own weapon: its nameless passive or a row for it.
+Check UpgradeOfItsWeapon() {
+  return {"an upgrade of its BasicSkill", [](const Cell& cell) {
+            return std::ranges::all_of(Split(cell.Text(), ','), [&](const std::string& id) {
+              const ContentRow* upgrade = cell.tables.Find("AdvancedSkill", "ID", Trim(id));
+              const std::string& weapon = cell.row.Text("BasicSkill");
+              return upgrade && (upgrade->Text("AdaptiveSkill") == weapon || upgrade->Text("ID") == weapon);
+            });
+          }};
+}
+
+/// `tables` tell the rewards of the stages from the rest.
+std::vector<Rule> Rules(const ContentTables& tables) {
   const RowFilter ordinary = Where("Type", 1), boss = Not(ordinary);
   const RowFilter fragment = Where("Type", 1), chip = Where("Type", 8);
   const RowFilter plainItem = [=](const ContentRow& row) { return !fragment(row) && !chip(row); };
@@ -190,11 +284,22 @@ std::vector<Rule> Rules() {
   const RowFilter passive = WhereText("Name", ""), weapon = Where("ID", 1, 100), ultimate = Where("ID", 1001, 1003);
   const RowFilter endless = Where("AdaptiveLevel", WavePick::kEndlessStage);
   const RowFilter namesUpgrades = WhereText("ScriptsName", "ThunderPassiveFour");
-  const RowFilter starTier = [](const ContentRow& row) {
-    return row.Int("ID") <= kLastStarTier && row.Int("ID") % 4 != 1;
+  // Stage s has the rewards 4s - 3 to 4s: its drop and its three star tiers.
+  const int lastStarTier = 4 * static_cast<int>(tables.rows.At("LevelData").size());
+  const RowFilter starTier = [=](const ContentRow& row) {
+    return row.Int("ID") <= lastStarTier && row.Int("ID") % 4 != 1;
   };
-  const RowFilter gift = Where("ID", kLastStarTier + 1, kNoLimit);
+  const RowFilter gift = Where("ID", lastStarTier + 1, kNoLimit);
   const auto constant = [](GameConstants::Id id) { return Where("ID", id); };
+  const RowFilter chain = Where("ID", 801, 899), unreachable = Where("PreSkillLevel", 99, kNoLimit);
+  const RowFilter switchedOn = [=](const ContentRow& row) { return passive(row) || unreachable(row); };
+  const auto ofClass = [](std::string name) { return WhereText("ScriptName", std::move(name)); };
+  // The classes whose critical hit adds the damage once for every whole hundred of CriticalHitDamage. The air drop's
+  // landing adds CriticalHitDamage itself, and only an enemy handed in to it takes the multiple form.
+  const RowFilter multipleCritical =
+      WhereAny("ScriptName", {"PromptBulletAttack", "RunAwayAttack", "GlueMineAttack", "ContinuousAttack",
+                              "VortexArcAttack", "BulldozerAttack", "DrillingMachine", "GelBomb", "SilkScreenAttack"});
+  const RowFilter normalChest = Where("Level", 1);
   const std::string monsters = "StageMonstersOne StageMonstersTwo StageMonstersThree";
   const std::string items = "ItemOne ItemTwo ItemThree";
   const std::string starSkills = "StarSkillOne StarSkillTwo StarSkillThree StarSkillFour StarSkillFive";
@@ -242,7 +347,9 @@ std::vector<Rule> Rules() {
       {"Rewards", "ID", Counting(), Not(Where("ID", 10000, kNoLimit))},
       {"Rewards", items, EmptyOr(IdOf("Property")), Not(starTier)},
       {"Rewards", items, EmptyOr(IdOf("Property", Not(fragment))), gift},
-      {"Rewards", "ItemOne ItemOneCount ItemTwo ItemTwoCount", Between(0, kNoLimit), starTier},
+      {"Rewards", "GoldCoin Diamond ItemOne ItemOneCount ItemTwo ItemTwoCount", Between(0, kNoLimit), starTier},
+      {"Rewards", "ItemThree", EmptyOr(IdOf("Property", Not(chip))), starTier},
+      {"Rewards", "ItemOneCount ItemTwoCount ItemThreeCount", CountOfItsItem()},
       {"Rewards", "ItemOne", Optional(IdOf("Property", Not(chip))), starTier},
       {"Rewards", "ItemTwo", Optional(IdOf("Property", fragment)), starTier},
       {"SignIn", "ID", Counting()},
@@ -273,6 +380,9 @@ std::vector<Rule> Rules() {
       {"PlayData", "RolePath", TemplatePath()},
       {"PlayData", "Icon", Optional(SpritePath())},
       {"PlayData", starSkills, Optional(IdOf("Skill"))},
+      {"PlayData", starSkills, Optional(IdOf("Skill", weapon)), commander},
+      {"PlayData", starSkills, Optional(IdOf("Skill", Not(weapon))), assistant},
+      {"PlayData", "ID", Between(101, kNoLimit), assistant},
       {"PlayData", "StarSkillOne", IdOf("Skill", Where("SkillType", 1))},
       {"PlayData", "BlackShadowTexture", Is(""), commander},
       {"PlayData", "BlackShadowTexture", SpritePath(), assistant},
@@ -294,6 +404,20 @@ std::vector<Rule> Rules() {
       {"Skill", "UnlockStages", Optional(IdOf("LevelData"))},
       {"Skill", "SkillEffectID", Optional(IdOf("Skill", Not(weapon)))},
       {"Skill", "TriggerEffect", Optional(IdOf("Effect"))},
+      {"Skill", "ID", IdOf("AdvancedSkill", passive), weapon},
+      {"Skill", "ID", IdOf("SkillUpgrading", nullptr, "BasicSkill"), weapon},
+      {"Skill", "ReleaseType", ReleaseTypeOfItsClass()},
+      {"Skill", "UnlockStages", NoneOrTheLastStageOfAChapter(), ultimate},
+      {"Skill", "ReleaseDistance", Positive(), chain},
+      {"Skill", "ID", Never(IdOf("AdvancedSkill", passive)), chain},
+      {"Skill", "CriticalHitDamage", Between(100, kNoLimit), multipleCritical},
+      {"Skill", "DamageInterval", Between(0.01f, 1), ofClass("ContinuousAttack")},
+      {"Skill", "EjectionNumber", Between(1, kNoLimit), ofClass("RunAwayAttack")},
+      {"Skill", "FlightSpeed", Between(0, 9), ofClass("PersistentWanderingAttack")},
+      {"Skill", "RangeType", Is("3"), ofClass("SilkScreenAttack")},
+      {"Skill", "CallNum", Between(1, 8), ofClass("HeavyMotherBoatAttack")},
+      {"Skill", "SustainedTime", Between(10, kNoLimit), ofClass("VortexArcAttack")},
+      {"Skill", "SustainedTime", Positive(), ofClass("ElectromagneticDebris")},
 
       {"AdvancedSkill", "ID", Unique()},
       {"AdvancedSkill", "ID", IdOf("Skill"), passive},
@@ -308,21 +432,29 @@ std::vector<Rule> Rules() {
       {"AdvancedSkill", "PreFoundationSkills", Optional(IdOf("Skill"))},
       {"AdvancedSkill", "AffectSkill", Optional(IdOf("Skill")), Not(namesUpgrades)},
       {"AdvancedSkill", "AffectSkill", IdOf("AdvancedSkill"), namesUpgrades},
-      {"AdvancedSkill", "TriggerSkill", Optional(IdOf("Skill", Not(weapon)))},
+      {"AdvancedSkill", "TriggerSkill", Optional(IdOf("Skill", chain))},
+      {"AdvancedSkill", "SkillShift", Is("")},
+      {"AdvancedSkill", "ID", IdOf("SkillUpgrading", nullptr, "EffectiveEffect"), Both(Not(passive), unreachable)},
       {"AdvancedSkill", "TriggerEffect AffectEffect", Optional(IdOf("Effect"))},
 
       {"Effect", "ID", Unique()},
       {"Effect", "ID", Between(1, 9999)},
       {"Effect", "ObjPath", TemplatePath()},
       {"Effect", "ScriptName", ClassName()},
+      {"Effect", "ScriptName", Is("BurningEffect"), Where("ID", 16)},
+      {"Effect", "ScriptName", Is("Corrosion"), Where("ID", 19)},
+      {"Effect", "ScriptName", Is("BleedOne"), Where("ID", 30)},
+      {"Effect", "PercentageBloodVolume", Positive(), Where("ID", 30)},
 
       {"SkillUpgrading", "ID", Unique()},
       {"SkillUpgrading", "BasicSkill", IdOf("Skill")},
-      {"SkillUpgrading", "PostUpgradeLevel", UniqueWithin("BasicSkill"), Where("BasicSkill", 1, 100)},
+      {"SkillUpgrading", "PostUpgradeLevel", OneAboveTheRowBefore("BasicSkill", 2), Where("BasicSkill", 1, 100)},
       {"SkillUpgrading", "CostItemTypes", IdOf("Property")},
       {"SkillUpgrading", "SpendGameCurrency ConsumedNumber", Positive()},
       {"SkillUpgrading", "Cooling ChangeEffectEnumeration", Is("-100")},
       {"SkillUpgrading", "AdvancedSkillChangeEffect EffectiveEffect UnlockAdvance", EmptyOr(IdOf("AdvancedSkill"))},
+      {"SkillUpgrading", "AdvancedSkillChangeEffect EffectiveEffect UnlockAdvance", EmptyOr(UpgradeOfItsWeapon())},
+      {"SkillUpgrading", "EffectiveEffect", EmptyOr(IdOf("AdvancedSkill", switchedOn))},
       {"SkillUpgrading", "EffectiveEffect", Is("-100"), Where("BasicSkill", 1001, 1003)},
       {"SkillUpgrading", "PostUpgradeLevel", Between(2, 10), Where("BasicSkill", 1, 100)},
       {"PrimaryCannonUpgrade", "BasicSkills", IdOf("Skill", ultimate)},
@@ -331,10 +463,14 @@ std::vector<Rule> Rules() {
        IdOf("SkillUpgrading")},
       {"PrimaryCannonUpgrade", "Location4Upgrade Location5Upgrade", Optional(IdOf("SkillUpgrading"))},
       {"RoleUpgrading", "BeforeLevel", Counting()},
+      {"RoleUpgrading", "UpgradeExperience", AboveTheRowBefore()},
       {"RoleUpgrading", "CostItem", IdOf("Property"), Where("CostItemCount", 1, kNoLimit)},
 
       {"TreasureChest", "Type Level", Between(1, 2)},
       {"TreasureChest", "Level", UniqueWithin("Type")},
+      // The tavern's badges show these prices.
+      {"TreasureChest", "Price1", Is("50"), Both(normalChest, Where("Type", 1))},
+      {"TreasureChest", "Price1", Is("100"), Both(normalChest, Where("Type", 2))},
       {"TreasureChest", "RandomLibrary1 RandomLibrary2 RandomLibrary3 RandomLibrary4 RandomLibrary5",
        Optional(IdOf("TreasureChestPool", nullptr, "RandomLibraryID"))},
       {"TreasureChestPool", "Item", IdOf("Property")},
@@ -370,7 +506,7 @@ class ContentCheckTables : public EngineTest {
 };
 
 TEST_F(ContentCheckTables, MeetEveryRule) {
-  for (const std::string& finding : FindBrokenRules(tables, Rules())) ADD_FAILURE() << finding;
+  for (const std::string& finding : FindBrokenRules(tables, Rules(tables))) ADD_FAILURE() << finding;
 }
 
 TEST_F(ContentCheckTables, AMistakeIsNamedByFileRowAndField) {
@@ -389,8 +525,63 @@ TEST_F(ContentCheckTables, AMistakeIsNamedByFileRowAndField) {
     ContentTables broken = tables;
     ContentRow& row = broken.rows[table].front();
     row.cells[field] = text;
-    EXPECT_THAT(FindBrokenRules(broken, Rules()),
+    EXPECT_THAT(FindBrokenRules(broken, Rules(broken)),
                 AllOf(testing::Not(IsEmpty()), Each(HasSubstr(row.place + ": " + field))));
+  }
+}
+
+// One cell broken at a time, and where the finding is when that is another row: table, ID and field.
+TEST_F(ContentCheckTables, FindAMistakeOfEachKind) {
+  struct Mistake {
+    std::string table;
+    int id;
+    std::string field, text;
+    std::tuple<std::string, int, std::string> found = {};
+  };
+  for (const Mistake& mistake : std::vector<Mistake>{
+           {"Rewards", 2, "GoldCoin", "-100"},
+           {"Rewards", 2, "ItemThree", "10101"},
+           {"Rewards", 1, "ItemOneCount", "2,3"},
+           {"Rewards", 1, "ItemOneCount", "-100"},
+           {"PlayData", 1, "StarSkillTwo", "211"},
+           {"PlayData", 101, "StarSkillTwo", "3"},
+           {"Skill", 1, "ReleaseType", "2"},
+           {"Skill", 4, "CriticalHitDamage", "50"},
+           {"Skill", 6, "DamageInterval", "1.5"},
+           {"Skill", 7, "EjectionNumber", "0"},
+           {"Skill", 11, "FlightSpeed", "12"},
+           {"Skill", 12, "RangeType", "1"},
+           {"Skill", 14, "CallNum", "9"},
+           {"Skill", 15, "SustainedTime", "5"},
+           {"Skill", 801, "ReleaseDistance", "0"},
+           {"Skill", 804, "SustainedTime", "0"},
+           {"Skill", 1002, "UnlockStages", "4"},
+           {"AdvancedSkill", 1, "ID", "801", {"Skill", 801, "ID"}},
+           {"AdvancedSkill", 1, "ID", "801", {"Skill", 1, "ID"}},
+           {"AdvancedSkill", 1001, "SkillShift", "1,2"},
+           {"AdvancedSkill", 1001, "PreSkillLevel", "99", {"AdvancedSkill", 1001, "ID"}},
+           {"SkillUpgrading", 103, "EffectiveEffect", "1001"},
+           {"SkillUpgrading", 103, "PostUpgradeLevel", "4"},
+           {"SkillUpgrading", 103, "UnlockAdvance", "1021"},
+           {"RoleUpgrading", 2, "UpgradeExperience", "50"},
+           {"TreasureChest", 1, "Price1", "60"},
+           {"TreasureChest", 3, "Price1", "90"},
+           {"Effect", 16, "ScriptName", "Corrosion"},
+           {"Effect", 30, "PercentageBloodVolume", "0"},
+       }) {
+    SCOPED_TRACE(fmt::format("{} {} {} = {}", mistake.table, mistake.id, mistake.field, mistake.text));
+    ContentTables broken = tables;
+    const auto place = [&](const std::string& table, int id) {
+      const ContentRow* row = broken.Find(table, "ID", std::to_string(id));
+      return row ? row->place : "";
+    };
+    const auto [table, id, field] =
+        std::get<0>(mistake.found).empty() ? std::tuple(mistake.table, mistake.id, mistake.field) : mistake.found;
+    const std::string where = place(table, id);
+    ASSERT_FALSE(where.empty() || place(mistake.table, mistake.id).empty());
+    auto& rows = broken.rows[mistake.table];
+    std::ranges::find_if(rows, WhereText("ID", std::to_string(mistake.id)))->cells[mistake.field] = mistake.text;
+    EXPECT_THAT(FindBrokenRules(broken, Rules(broken)), Contains(HasSubstr(where + ": " + field + " is")));
   }
 }
 
@@ -417,6 +608,42 @@ TEST_F(ContentCheckTables, HoldAChipOfEveryKindInEveryQuality) {
           << "no chip of quality " << quality << " for attribute " << attribute;
     }
   }
+}
+
+// The code asks for these upgrades by id, for the weapon that each belongs to.
+TEST_F(ContentCheckTables, HoldTheUpgradesThatTheCodeNames) {
+  for (const auto& [ids, weapon] : std::vector<std::pair<std::vector<int>, int>>{{{1006, 1008, 1009}, 1},
+                                                                                 {{1065}, 4},
+                                                                                 {{1090}, 5},
+                                                                                 {{1102, 1105, 1112}, 6},
+                                                                                 {{1188}, 10},
+                                                                                 {{1222, 1226, 1230}, 12},
+                                                                                 {{1291}, 15}}) {
+    for (const int id : ids) {
+      const ContentRow* upgrade = tables.Find("AdvancedSkill", "ID", std::to_string(id));
+      EXPECT_TRUE(upgrade && upgrade->Int("AdaptiveSkill") == weapon) << "no upgrade " << id << " of weapon " << weapon;
+    }
+  }
+}
+
+// Each assistant's weapon and buff is a star skill row that the code tells apart by SkillType.
+TEST_F(ContentCheckTables, GiveEveryAssistantsClassARow) {
+  const auto hasRow = [&](const std::string& name, bool isWeapon) {
+    return std::ranges::any_of(tables.rows["Skill"], [&](const ContentRow& skill) {
+      return skill.Int("ID") > 100 && skill.Text("ScriptName") == name && (skill.Int("SkillType") == 1) == isWeapon;
+    });
+  };
+  for (const char* weapon : {"NewBallisticAttack", "ShockburstMissile", "FallenEagle", "MobileNanowalls", "BiteBall",
+                             "MineLaying", "ElectricBallEje", "FistJustice", "AssistantColorfulFwheel"}) {
+    EXPECT_TRUE(hasRow(weapon, true)) << weapon;
+  }
+  int buffs = 0;
+  for (const std::string& name : Classes::Names()) {
+    if (!std::dynamic_pointer_cast<IAssistantSkill>(Classes::Require(name).Make())) continue;
+    ++buffs;
+    EXPECT_TRUE(hasRow(name, false)) << name << " has no row whose SkillType is not 1";
+  }
+  EXPECT_EQ(buffs, 16);
 }
 
 // Five spare chips of a quality that synthesis takes make one of the next quality, and every chip of that quality
