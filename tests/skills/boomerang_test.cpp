@@ -111,7 +111,7 @@ TEST_F(Boomerang, ItsThirdLobbyLevelSwitchesOnItsPassive) {
   const SkillPtr weapon = GlobalCacheData::GetBasicsSkillData(kBoomerang, false);
   weapon->FoundationGrade = 3;
   weapon->Init();
-  EXPECT_EQ(weapon->DamageValue, 32) << "28 and 15 % of it";
+  EXPECT_EQ(weapon->DamageValue, 39) << "34 and 15 % of it";
 }
 
 }  // namespace

@@ -188,7 +188,7 @@ TEST_F(Mice, ItsThirdLobbyLevelSwitchesOnItsPassive) {
   const SkillPtr weapon = GlobalCacheData::GetBasicsSkillData(kMice, false);
   weapon->FoundationGrade = 3;
   weapon->Init();
-  EXPECT_EQ(weapon->DamageValue, 12) << "10 and 15 % of it, rounded up";
+  EXPECT_EQ(weapon->DamageValue, 15) << "13 and 15 % of it, rounded up";
 }
 
 }  // namespace

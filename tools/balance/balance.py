@@ -3,7 +3,8 @@ each stage and the campaign's five criteria with the figures measured.
 
 Two players, each over many seeds. The fighter only fights: stage after stage, the next once one is won, waiting on the
 virtual clock when its stamina runs short. The spender also claims and spends between battles, by the taps of
-lobby.py. A player is stopped after LOSSES_TO_STOP losses in a row on one stage, or at its cap of battles. Endless is
+lobby.py. A player is stopped after LOSSES_TO_STOP losses in a row on one stage, or at its cap of battles; one that is
+done before two hours of play replays the stage where it stands, for the stamina criterion alone. Endless is
 played on the fighter's fresh save, and on the spender's save at the end of its run; a run that has not ended after
 ENDLESS_WALL_SECONDS of the wall clock is stopped and counted as one that does not end.
 
@@ -96,6 +97,20 @@ def spend(clock, stage_won, stages):
     return done
 
 
+def replay(clock, stage, stages, waits, until, seed, player):
+    """Fights this stage again and again, by fights alone, until the clock has reached `until`, and returns how many
+    battles that took. The stamina criterion asks about the first two hours of play, and a player may be done with
+    the campaign, or stopped in it, sooner: it then goes on as a player would, on the stage where it stands or the
+    last one. These battles count only for the clock and its stamina waits."""
+    battles = 0
+    while clock.seconds < until:
+        wait_for_stamina(clock, stages[stage][0], waits)
+        clock.seconds += clock.do(f"play {stage}").seconds
+        check_state(clock, seed, player)
+        battles += 1
+    return battles
+
+
 def play_endless(driver, data, seed):
     """One endless run on this save, stopped by killing the driver if it has not ended after ENDLESS_WALL_SECONDS of
     the wall clock."""
@@ -124,7 +139,7 @@ def check_state(clock, seed, player):
 
 def run_player(task):
     """Plays one player's campaign on one seed from a fresh save, and returns what it measured."""
-    driver, player, seed, battle_cap, with_endless = task
+    driver, player, seed, battle_cap, with_endless, free_play = task
     stages = read_stages()
     record = {"player": player, "seed": seed, "battles": [], "waits": [], "spends": defaultdict(int), "endless": {}}
     started = time.monotonic()
@@ -155,6 +170,8 @@ def run_player(task):
             record["reached"] = stage
             # Stopped by losses, rather than by the end of the campaign or the cap of battles.
             record["stopped"] = losses >= LOSSES_TO_STOP[player]
+            record["replayed_from"] = clock.seconds
+            record["replays"] = replay(clock, min(stage, LAST_STAGE), stages, record["waits"], free_play, seed, player)
             record["played"] = clock.seconds
         if with_endless and player == "spender":
             record["endless"]["strong"] = play_endless(driver, data + "/campaign", seed)
@@ -243,9 +260,13 @@ def criteria(records):
         first_wait = [f"{at / 60:.0f}" for at in played if at is not None]
         short = sum(record["played"] < FREE_PLAY_SECONDS and not record["waits"] for record in group)
         verdict = holds(not any(early)) if any(early) or not short else f"not measured ({short} seeds played less)"
+        replayed = sum(wait["at"] >= record.get("replayed_from", FREE_PLAY_SECONDS)
+                       for record, waits in zip(group, early) for wait in waits)
+        campaign = [f"{record['replayed_from'] / 60:.0f}" for record in group if "replayed_from" in record]
         lines.append(f"3. {player}: stamina waits in the first two hours: {sum(map(len, early))} in {len(group)} "
-                     f"seeds, {sum(bool(waits) for waits in early)} seeds waited; first wait after minutes "
-                     f"{first_wait or 'none'} (wanted: none): {verdict}")
+                     f"seeds ({replayed} of them in replays), {sum(bool(waits) for waits in early)} seeds waited; "
+                     f"first wait after minutes {first_wait or 'none'}; replays from minute {campaign or 'none'} "
+                     f"(wanted: none): {verdict}")
 
     table = weapon_shares([battle for record in records for battle in record["battles"]])
     if table:
@@ -310,6 +331,11 @@ def report(driver, records, seconds, jobs, quick=False):
             spends[name] += count
     if spends:
         lines.append("Spender's claims and spends over all seeds: " + ", ".join(f"{k} {v}" for k, v in spends.items()))
+    replays = {player: sum(record.get("replays", 0) for record in records if record["player"] == player)
+               for player in ("fighter", "spender")}
+    if any(replays.values()):
+        lines.append("Replays of the last stage to fill two hours of play, for the stamina clock alone: "
+                     + ", ".join(f"{player} {count}" for player, count in replays.items()))
     lines += ["", "Criteria:", ""] + criteria(records)
     if quick:
         lines += ["", f"A quick run of {QUICK_BATTLES} battles a seed: too short to judge the criteria."]
@@ -342,7 +368,8 @@ def main():
 
 def play_all(options):
     seeds = 2 if options.quick else options.seeds
-    tasks = [(options.driver, player, seed, QUICK_BATTLES if options.quick else BATTLE_CAP[player], True)
+    tasks = [(options.driver, player, seed, QUICK_BATTLES if options.quick else BATTLE_CAP[player], True,
+              0 if options.quick else FREE_PLAY_SECONDS)
              for seed in range(options.first_seed, options.first_seed + seeds) for player in ("spender", "fighter")]
     records = []
     with Pool(options.jobs) as pool:

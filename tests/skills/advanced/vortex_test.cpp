@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "battle/pools.h"
 #include "engine/physics/rigid_body.h"
 #include "skills/effects/basics_effect.h"
@@ -87,6 +89,10 @@ TEST_F(VortexUpgrades, AVortexThatEndsAtTenSecondsSplitsWhereItEndedIntoSmallOne
   const Ref<SceneObject> small = smalls[0];
   small->Require<RigidBody>().Stop();
   small->SetPosition(kMiddle);
+  for (const auto& other : smalls | std::views::drop(1)) {
+    other->Require<RigidBody>().Stop();
+    other->SetPosition({-6, kMiddle.y, 14});  // Out of the enemy's way, however large the smalls are.
+  }
   const Enemy enemy = SpawnDummy(kMiddle.x, kMiddle.z);
   RunFrames(2);
   enemy->Object().Move({3, 0, 0});

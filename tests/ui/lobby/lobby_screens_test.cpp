@@ -213,12 +213,12 @@ TEST_F(LevelSelectTest, ASweepPaysItsStaminaOnceAndGrantsTheDropWithItsChip) {
   Tap("Rewards/Panel/Body/Confirm");
   Tap("Sweep");  // Within the lock: nothing.
   RunSeconds(1);
-  EXPECT_EQ(Wallet().Ap, stamina - 3);
+  EXPECT_EQ(Wallet().Ap, stamina - 1) << "stage 1 costs 1";
   EXPECT_EQ(Wallet().Coin, coins + 120);
   EXPECT_EQ(ExcelUtility::GetPlayGemstoneInExcel().size(), chips + 1) << "the chip reaches the inventory";
 
   // An exact balance pays; nothing left opens the shop and pays nothing.
-  Await(Wallet().SetStamina(3));
+  Await(Wallet().SetStamina(1));
   RunSeconds(3);
   Tap("Sweep");
   Tap("Rewards/Panel/Body/Confirm");
