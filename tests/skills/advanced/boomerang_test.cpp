@@ -19,6 +19,7 @@ const CardFigures kBoomerang(9, {
                                     {1170, "kill=1"},
                                     {1171, "e14.ReleaseSkill=801"},
                                     {1172, "SkillCooldown=1.78"},
+                                    {1173, "effects=15 hit=1"},
                                     {9, "DamageValue=115"},
                                     {1581, ""},
                                     {1582, "hit=1"},

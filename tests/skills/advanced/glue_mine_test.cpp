@@ -24,6 +24,7 @@ const CardFigures kGlueMineFigures(
                    {1150, "DamageValue=120 cache.e11.Duration=4 cache.e12.Duration=5 cache.e42.Duration=6"},
                    {1151, "SkillCooldown=1.6"},
                    {1152, "DamageValue=180"},
+                   {1153, "effects=17 hit=1"},
                    {8, "DamageValue=116"},
                    {1571, "effects=11 hit=1"},
                });
