@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/template.h"
 #include "engine/storage/files.h"
+#include "engine/ui/text.h"
 #include "engine/video/video_clip.h"
 #include "support/engine_test.h"
 
@@ -56,11 +57,23 @@ bool IsIncluded(const std::string& path) {
       });
 }
 
+/// No text is drawn smaller than this, in virtual pixels.
+constexpr float kLeastTextSize = 28;
+
+void CheckTextSizes(const SceneObject& root) {
+  for (const Ref<Text>& text : root.GetAllInTree<Text>(Search::All)) {
+    if (text->FontSize() < kLeastTextSize)
+      throw DataError("{}: its text is {} px, below the least of {}", text->Object().Name(), text->FontSize(),
+                      kLeastTextSize);
+  }
+}
+
 /// Builds a copy under an inactive parent, which resolves every field and runs no script.
 void CheckTemplate(const std::string& path) {
   const Ref<SceneObject> shelf = SceneObject::Create("Shelf");
   shelf->SetActive(false);
   Instantiate(Assets::Require<Template>(path), *shelf);
+  CheckTextSizes(*shelf);
   for (const Ref<Animator>& animator : shelf->GetAllInTree<Animator>(Search::All)) {
     // A base may leave its pictures to the templates that include it.
     if (!animator->sprites.empty() || !IsIncluded(path)) CheckTracks(*animator);

@@ -33,6 +33,8 @@ using testing::IsEmpty;
 constexpr int kQualities = 7;
 constexpr int kAttributes = 6;
 constexpr int kChipLibraries = 100;
+/// The level that every weapon's lobby steps reach.
+constexpr int kTopWeaponLevel = 10;
 constexpr std::string_view kEveryWeapon = "所有武器";
 
 /// 10000 + 100 x quality + kind: 1 every weapon, 1 + a the damage attribute a, 10 + w the weapon w.
@@ -264,6 +266,36 @@ Check NoneOrTheLastStageOfAChapter() {
           }};
 }
 
+/// A chapter's stages share one picture, and no other chapter shows it.
+Check OneForItsChapter() {
+  return {"the same as the rest of its chapter's, and unlike any other chapter's", [](const Cell& cell) {
+            return std::ranges::all_of(cell.table, [&](const ContentRow& other) {
+              return (other.Text("Chapter") == cell.row.Text("Chapter")) == (other.Text(cell.field) == cell.Text());
+            });
+          }};
+}
+
+/// A weapon can be raised in the lobby up to `level`.
+Check LobbyStepsTo(int level) {
+  return {fmt::format("a weapon with a lobby step to level {}", level), [level](const Cell& cell) {
+            return std::ranges::any_of(cell.tables.rows.At("SkillUpgrading"), [&](const ContentRow& step) {
+              return step.Text("BasicSkill") == cell.Text() && step.Int("PostUpgradeLevel") == level;
+            });
+          }};
+}
+
+/// A percent raise of nothing is nothing: the weapon that a card or passive raises has damage to raise.
+Check RaiseOfAWeaponWithDamage() {
+  return {"0, or a raise of a weapon whose DamageValue is above 0", [](const Cell& cell) {
+            if (cell.Text() == "0" || cell.Text() == "-100" || cell.Text().empty()) return true;
+            const std::string& adaptive = cell.row.Text("AdaptiveSkill");
+            const bool isPassive = cell.row.Int("AdaptiveSkill") <= 0;
+            const std::string& weapon = isPassive ? cell.row.Text("ID") : adaptive;
+            const ContentRow* skill = cell.tables.Find("Skill", "ID", weapon);
+            return skill && skill->Int("DamageValue") > 0;
+          }};
+}
+
 /// A lobby step changes only upgrades of its own weapon: its nameless passive or a row for it.
 Check UpgradeOfItsWeapon() {
   return {"an upgrade of its BasicSkill", [](const Cell& cell) {
@@ -309,6 +341,7 @@ std::vector<Rule> Rules(const ContentTables& tables) {
       {"LevelData", "ID", HasWaves(10, 20)},
       {"LevelData", "Chapter", InChapterOrder()},
       {"LevelData", "Texture DisableTexture ChapterTexture BattleBg", SpritePath()},
+      {"LevelData", "ChapterTexture BattleBg", OneForItsChapter()},
       {"LevelData", "SubtractiveForce", Between(1, 30)},
       {"LevelData", "HealthConditionOne StarCount", Is("0")},
       {"LevelData", "HealthConditionTwo HealthConditionThree", Between(1, 100)},
@@ -351,7 +384,7 @@ std::vector<Rule> Rules(const ContentTables& tables) {
       {"Rewards", "ItemThree", EmptyOr(IdOf("Property", Not(chip))), starTier},
       {"Rewards", "ItemOneCount ItemTwoCount ItemThreeCount", CountOfItsItem()},
       {"Rewards", "ItemOne", Optional(IdOf("Property", Not(chip))), starTier},
-      {"Rewards", "ItemTwo", Optional(IdOf("Property", fragment)), starTier},
+      {"Rewards", "ItemTwo", IdOf("Property", fragment), starTier},
       {"SignIn", "ID", Counting()},
       {"SignIn", "RewardID", IdOf("Rewards", gift)},
 
@@ -405,7 +438,7 @@ std::vector<Rule> Rules(const ContentTables& tables) {
       {"Skill", "SkillEffectID", Optional(IdOf("Skill", Not(weapon)))},
       {"Skill", "TriggerEffect", Optional(IdOf("Effect"))},
       {"Skill", "ID", IdOf("AdvancedSkill", passive), weapon},
-      {"Skill", "ID", IdOf("SkillUpgrading", nullptr, "BasicSkill"), weapon},
+      {"Skill", "ID", LobbyStepsTo(kTopWeaponLevel), weapon},
       {"Skill", "ReleaseType", ReleaseTypeOfItsClass()},
       {"Skill", "UnlockStages", NoneOrTheLastStageOfAChapter(), ultimate},
       {"Skill", "ReleaseDistance", Positive(), chain},
@@ -436,6 +469,7 @@ std::vector<Rule> Rules(const ContentTables& tables) {
       {"AdvancedSkill", "SkillShift", Is("")},
       {"AdvancedSkill", "ID", IdOf("SkillUpgrading", nullptr, "EffectiveEffect"), Both(Not(passive), unreachable)},
       {"AdvancedSkill", "TriggerEffect AffectEffect", Optional(IdOf("Effect"))},
+      {"AdvancedSkill", "PercentageChange", RaiseOfAWeaponWithDamage()},
 
       {"Effect", "ID", Unique()},
       {"Effect", "ID", Between(1, 9999)},
@@ -543,6 +577,11 @@ TEST_F(ContentCheckTables, FindAMistakeOfEachKind) {
            {"Rewards", 2, "ItemThree", "10101"},
            {"Rewards", 1, "ItemOneCount", "2,3"},
            {"Rewards", 1, "ItemOneCount", "-100"},
+           {"Rewards", 2, "ItemTwo", "51"},
+           {"LevelData", 2, "BattleBg", "Testure/bg/ground_scrapyard"},
+           {"LevelData", 6, "ChapterTexture", "Testure/chapter/cover_meadow"},
+           {"SkillUpgrading", 110, "BasicSkill", "2", {"Skill", 1, "ID"}},
+           {"Skill", 1, "DamageValue", "0", {"AdvancedSkill", 1001, "PercentageChange"}},
            {"PlayData", 1, "StarSkillTwo", "211"},
            {"PlayData", 101, "StarSkillTwo", "3"},
            {"Skill", 1, "ReleaseType", "2"},
@@ -613,6 +652,7 @@ TEST_F(ContentCheckTables, HoldAChipOfEveryKindInEveryQuality) {
 // The code asks for these upgrades by id, for the weapon that each belongs to.
 TEST_F(ContentCheckTables, HoldTheUpgradesThatTheCodeNames) {
   for (const auto& [ids, weapon] : std::vector<std::pair<std::vector<int>, int>>{{{1006, 1008, 1009}, 1},
+                                                                                 {{1029}, 2},
                                                                                  {{1065}, 4},
                                                                                  {{1090}, 5},
                                                                                  {{1102, 1105, 1112}, 6},

@@ -29,7 +29,7 @@ class UnusedTest(unittest.TestCase):
             "content/art/_parts/gear.svg": drawing(),
             "content/art/Testure/ui/kit/glyph.svg": drawing("glyph_spare"),
             "content/templates/Menu.json": '{"Image": {"sprite": "Testure/ui/button_primary"}}',
-            "content/templates/Walker.json": '{"Animator": {"sprites": "Skill/"}}',
+            "content/templates/Walker.json": '{"Animator": {"sprites": "Skill/", "controller": "Walk"}}',
             "content/templates/Spare.json": "{}",
             "content/animation/Walk.json": '{"states": {"Walk": {"tracks": {"sprite": "walk_#3"}}}}',
             "content/lists/Effect.csv": "ID,Name:text\n1,named\n2,spare\n",
@@ -53,6 +53,50 @@ class UnusedTest(unittest.TestCase):
         button = root / "content/art/Testure/ui/button.svg"
         button.write_text(drawing("button_primary", "button_primary_pressed", "button_disabled"), encoding="utf-8")
         self.assertEqual(self.run_tool(root / "content", root / "src", "--fail").returncode, 0)
+
+    def test_what_only_dead_rows_and_templates_name_is_dead_too(self):
+        root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        sources = {
+            # Stage 2 has no waves, so its drop and star tiers are never paid.
+            "content/tables/Levels/LevelData.csv": "ID,DropData\n1,1\n2,5\n",
+            "content/tables/Levels/WavePick.csv": "AdaptiveLevel\n1\n",
+            "content/tables/GoldCoin/Rewards.csv": "ID,ItemOne\n" + "".join(f"{id},\n" for id in [*range(1, 9), 12401, 12402]),
+            # A gift code's reward is paid only for a code.
+            "src/config/global_const_data.cpp": 'const OrderedMap<std::string, int> Exchange = {{"abc", 12401}};',
+            # The chain 801 is named by nothing, so its effect is dead, and the effect's template and sound with it.
+            "content/lists/Skill/01.json": '[{"ID": 1}, {"ID": 801, "TriggerEffect": 3}]',
+            # 1001 is offered with its live weapon; 1002 is a passive that no lobby step switches on.
+            "content/lists/AdvancedSkill/01.json": '[{"ID": 1001, "Name": "a", "AdaptiveSkill": 1, "PreSkillLevel": 1, '
+                                                   '"TriggerEffect": 2}, {"ID": 1002, "Name": "b", "AdaptiveSkill": 1, '
+                                                   '"PreSkillLevel": 99, "TriggerEffect": 4}]',
+            "content/lists/Effect.csv": "ID,Name:text,ObjPath:text\n2,mark,Prefab/Mark\n3,fuse,Prefab/Fuse\n"
+                                        "4,stun,Prefab/Fuse\n",
+            "content/templates/Prefab/Mark.json": '{"AudioSource": {"clip": "Audio/mark"}}',
+            "content/templates/Prefab/Fuse.json": '{"AudioSource": {"clip": "Audio/fuse"}}',
+            # A bare name counts only for the clips that the code plays by name.
+            "content/templates/Login/AudioManager.json": '{"AudioManager": {"audioClip": ["Audio/click", "Audio/alarm"]}}',
+            "content/templates/Menu.json": '{"Text": {"text": "alarm"}}',
+            "content/scenes/Login.json": '{"children": [{"template": "Login/AudioManager"}, {"template": "Menu"}]}',
+            "content/animation/Spare.json": '{"states": {}}',
+            "src/sounds.cpp": 'PlayEffect("click");',
+        }
+        for name in ("mark", "fuse", "click", "alarm"):
+            sources[f"content/sound/Audio/{name}.py"] = "sound = None\n"
+        for path, text in sources.items():
+            (root / path).parent.mkdir(parents=True, exist_ok=True)
+            (root / path).write_text(text, encoding="utf-8")
+
+        report = self.run_tool(root / "content", root / "src")
+        self.assertEqual(report.returncode, 0, report.stderr)
+        found = sorted(line.split(": the ")[1] for line in report.stdout.splitlines())
+        self.assertCountEqual(
+            found,
+            ["controller Spare is named nowhere", "row 1002 b is named nowhere", "row 2 is named nowhere",
+             "row 3 fuse is named nowhere",
+             "row 4 stun is named nowhere", "row 5 is named nowhere", "row 6 is named nowhere", "row 7 is named nowhere",
+             "row 8 is named nowhere", "row 801 is named nowhere", "row 12402 is named nowhere", "sound Audio/alarm is named nowhere",
+             "sound Audio/fuse is named nowhere", "template Prefab/Fuse is named nowhere"])
+        self.assertEqual(self.run_tool(root / "content", root / "src", "--fail").returncode, 1)
 
     def test_the_shipped_content_shows_every_picture_and_plays_every_sound(self):
         report = self.run_tool(ROOT / "content", ROOT / "src", "--fail")
