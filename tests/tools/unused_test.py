@@ -19,6 +19,15 @@ class UnusedTest(unittest.TestCase):
     def run_tool(self, content, src, *flags):
         return subprocess.run([sys.executable, TOOL, content, src, *flags], capture_output=True, text=True)
 
+    def report_on(self, root, sources):
+        """Writes the sources below `root`, and returns what the tool finds, without the file of each finding."""
+        for path, text in sources.items():
+            (root / path).parent.mkdir(parents=True, exist_ok=True)
+            (root / path).write_text(text, encoding="utf-8")
+        report = self.run_tool(root / "content", root / "src")
+        self.assertEqual(report.returncode, 0, report.stderr)
+        return sorted(line.split(": the ")[1] for line in report.stdout.splitlines())
+
     def test_names_what_nothing_reaches_and_fails_only_on_pictures_and_sounds(self):
         root = Path(self.enterContext(tempfile.TemporaryDirectory()))
         sources = {
@@ -37,13 +46,7 @@ class UnusedTest(unittest.TestCase):
             "content/scenes/Game.json": '{"children": [{"template": "Menu"}, {"template": "Walker"}]}',
             "src/team.cpp": 'auto path = fmt::format("Testure/ui/teamui/a_right_00{}", id);',
         }
-        for path, text in sources.items():
-            (root / path).parent.mkdir(parents=True, exist_ok=True)
-            (root / path).write_text(text, encoding="utf-8")
-
-        report = self.run_tool(root / "content", root / "src")
-        self.assertEqual(report.returncode, 0, report.stderr)
-        found = sorted(line.split(": the ")[1] for line in report.stdout.splitlines())
+        found = self.report_on(root, sources)
         self.assertEqual(
             found,
             ["art Testure/ui/button_spare is named nowhere", "art Testure/ui/kit/glyph_spare is named nowhere",
@@ -82,13 +85,7 @@ class UnusedTest(unittest.TestCase):
         }
         for name in ("mark", "fuse", "click", "alarm"):
             sources[f"content/sound/Audio/{name}.py"] = "sound = None\n"
-        for path, text in sources.items():
-            (root / path).parent.mkdir(parents=True, exist_ok=True)
-            (root / path).write_text(text, encoding="utf-8")
-
-        report = self.run_tool(root / "content", root / "src")
-        self.assertEqual(report.returncode, 0, report.stderr)
-        found = sorted(line.split(": the ")[1] for line in report.stdout.splitlines())
+        found = self.report_on(root, sources)
         self.assertCountEqual(
             found,
             ["controller Spare is named nowhere", "row 1002 b is named nowhere", "row 2 is named nowhere",

@@ -102,20 +102,15 @@ class Names:
         )
 
 
-# The tables whose rows live only when something names them: for each, the tables and columns that do, as
-# (reader, columns, key). A reader's columns name the rows whose `key` (ID by default) they hold; `columns` may
-# instead give the names of a reader's row. A reader that is not a table below is read whole.
 def drop_and_tiers(row):
     """A stage's drop and its three star tiers."""
     drop = row.get("DropData", "")
     return [str(int(drop) + step) for step in range(4)] if drop.lstrip("-").isdigit() else []
 
 
-def offered_cards(row):
-    """The cards that a live weapon is offered: named rows that a level can reach."""
-    return [f"card of {row['ID']}"]
-
-
+# The tables whose rows live only when something names them: for each, the tables and columns that do, as
+# (reader, columns, key). A live reader row's columns name the rows whose `key` column holds those names; `columns` may
+# instead be a function of the reader's row. A reader that is not itself a table here is read whole.
 READ_BY = {
     "lists/AI": [("Levels/WavePick", "StageMonstersOne StageMonstersTwo StageMonstersThree Boss", "ID"),
                  ("Levels/LevelData", "CompanionMonster MatchingBOSS", "ID")],
@@ -147,10 +142,9 @@ CODE_REWARDS = (re.compile(r'\{"[^"]*",\s*(\d+)\}'), re.compile(r"\{(\d+),\s*\{"
 CONSTANTS = "config/global_const_data.cpp"
 WITHOUT = {"lists/Skill": lambda row, rows: 0 < int(row["ID"]) <= 100,
            "Globals/Mail": lambda row, rows: row["M_ID"].isdigit() and 0 < int(row["M_ID"]) <= len(rows)}
-# Only a card with a name, and a level that a battle reaches, is offered; others are switched on by a lobby step.
+# A live weapon names its cards by their AdaptiveSkill, but only a card with a name and a level that a battle reaches
+# is offered; the others are switched on by a lobby step.
 OFFERED = {"lists/AdvancedSkill": lambda row: row.get("Name", "") != "" and int(row.get("PreSkillLevel") or 0) < 99}
-# A reader's column names the card's weapon only when the card is offered.
-BY_WEAPON = {("lists/AdvancedSkill", "lists/Skill")}
 
 
 def table_files(content, name):
@@ -189,7 +183,6 @@ class Reach:
         self.content, self.names = content, Names()
         self.tables = {name: read_rows(content, name) for name in READ_BY}
         self.live = {name: set() for name in READ_BY}
-        self.readers = {reader for readers in READ_BY.values() for reader, _, _ in readers}
         split = {file for name in READ_BY for file in table_files(content, name)}
         self.everything = list(resources(content))
         self.reached = set()
@@ -222,11 +215,7 @@ class Reach:
             rows = [row for index, (row, _) in enumerate(self.tables[reader]) if index in self.live[reader]] \
                 if reader in READ_BY else [row for row, _ in read_rows(self.content, reader)]
             for row in rows:
-                found = names_in(row, columns)
-                if (table, reader) in BY_WEAPON:
-                    by_weapon |= found
-                elif target == key:
-                    named |= found
+                (by_weapon if target == "AdaptiveSkill" else named).update(names_in(row, columns))
         live = set()
         rows = self.tables[table]
         for index, (row, _) in enumerate(rows):
