@@ -33,6 +33,8 @@ using testing::IsEmpty;
 constexpr int kQualities = 7;
 constexpr int kAttributes = 6;
 constexpr int kChipLibraries = 100;
+/// The rewards of the gift codes start here.
+constexpr int kFirstGiftReward = 12401;
 /// The level that every weapon's lobby steps reach.
 constexpr int kTopWeaponLevel = 10;
 constexpr std::string_view kEveryWeapon = "所有武器";
@@ -631,6 +633,13 @@ TEST_F(ContentCheckTables, HoldTheRowsThatTheCodeNames) {
   for (const int id : {8, 12, 13, 14, 15, 16, 25, 26, 27}) ExpectRow("GameConstants", id);
   for (const auto& [id, waves] : GlobalConstData::EndLessCount) ExpectRow("Rewards", id);
   for (const auto& [code, id] : GlobalConstData::Exchange) ExpectRow("Rewards", id);
+  // A gift row that no code pays is never paid.
+  for (const ContentRow& reward : tables.rows["Rewards"]) {
+    const int id = reward.Int("ID");
+    if (id < kFirstGiftReward) continue;
+    EXPECT_TRUE(std::ranges::any_of(GlobalConstData::Exchange, [&](const auto& code) { return code.second == id; }))
+        << "no gift code pays the reward " << id;
+  }
   EXPECT_EQ(tables.rows["TreasureChest"].size(), 4);
 
   ContentRows endless = tables.rows["WavePick"];
