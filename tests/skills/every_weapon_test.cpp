@@ -3,6 +3,7 @@
 #include <set>
 
 #include "battle/ai_create_manager.h"
+#include "engine/storage/preferences.h"
 #include "config/records/skill.h"
 #include "engine/core/game_time.h"
 #include "engine/data/json.h"
@@ -232,6 +233,7 @@ class EveryNewWeapon : public BattleTest, public testing::WithParamInterface<int
 
 TEST_P(EveryNewWeapon, IsOfferedPickedByATapAndKills) {
   LvUpUI::Lv = 0;
+  Preferences::SetInt("RoleLevel", 30);  // a commander who has unlocked every weapon
   StartStage(1);
   GlobalData::AiCreate->OpenCreat = true;
   RunSeconds(2);
