@@ -38,9 +38,10 @@ void ReadWorkbook(std::string_view bytes) {
 }
 
 /// Random changes to an archive seldom get past its checksums, so this one packs the input as a sound workbook's sheet.
+/// The part must be the one that the workbook names: an added part would never be read.
 void ReadSheet(std::string_view xml) {
   static ZipArchive::Entries package = ZipArchive::Unpack(Workbook().Encode(), 1 << 20);
-  package["xl/worksheets/sheet1.xml"] = xml;
+  package.at("xl/sheet1.xml") = xml;
   ReadWorkbook(ZipArchive::Pack(package));
 }
 
