@@ -28,31 +28,35 @@ STAGES = {
     15: ([4, 1], [6], [7]),
     16: ([4], [9, 6], [8]), 17: ([5, 4], [9], [8, 7]), 18: ([4, 1], [6, 9], [8]), 19: ([9, 4], [6], [7, 8]),
     20: ([4, 9], [6], [8]),
-    21: ([11, 4], [9], [10]), 22: ([11], [6, 9], [10, 8]), 23: ([4, 11], [5], [10, 7]), 24: ([11, 9], [6], [8, 10]),
+    21: ([11, 4], [9], [10]), 22: ([11], [6, 9], [10, 8]), 23: ([4, 11], [5], [10, 7]), 24: ([11, 4], [9], [8, 10]),
     25: ([11], [9, 6], [10]),
-    26: ([4, 11], [9], [12]), 27: ([11], [6, 5], [12, 7]), 28: ([4, 9], [6], [12, 10]), 29: ([11, 4], [9], [12, 8]),
+    26: ([4, 11], [9], [12]), 27: ([11], [6, 5], [12, 7]), 28: ([4, 9], [5, 6], [12, 10]), 29: ([11, 4], [9], [12, 8]),
     30: ([11, 4], [6], [12]),
 }
 # Each chapter's boss comes in the last wave of its boss stages.
 BOSSES = {1: 101, 2: 102, 3: 103, 4: 104, 5: 105, 6: 106}
 
 # Waves of each stage, by chapter and place in it, and the budget of an ordinary wave at the chapter's first stage.
-# Each later stage of a chapter adds STAGE_STEP to it.
+# Each later stage of a chapter adds its chapter's STAGE_STEP to it.
 WAVES = {1: [10, 11, 12, 12, 13], 2: [12, 13, 13, 14, 14], 3: [13, 14, 14, 15, 16],
-         4: [14, 15, 15, 16, 17], 5: [15, 16, 16, 17, 18], 6: [16, 17, 18, 19, 20]}
-BUDGET = {1: 13, 2: 17, 3: 25, 4: 38, 5: 55, 6: 80}
-STAGE_STEP = 0.08
+         4: [14, 15, 15, 16, 17], 5: [15, 16, 16, 16, 18], 6: [16, 17, 18, 19, 20]}
+BUDGET = {1: 13, 2: 17, 3: 66, 4: 66, 5: 108, 6: 165}
+STAGE_STEP = {1: 0.08, 2: 0.08, 3: 0.05, 4: 0.08, 5: 0.08, 6: 0.08}
 BOSS_STAGES = {3, 5, 10, 15, 20, 25, 30}
 
 # The pace: waves take turns as build, build, surge and lull, after an easy opening and before a finale, and the
-# whole stage rises from 0.5 to 1.4 of its budget. A kind's share of a wave, and the seconds after its group.
+# whole stage rises through RAMP. A kind's share of a wave, and the seconds after its group.
 PACE = ["build", "build", "surge", "lull"]
 STRENGTH = {"opening": 0.6, "build": 1.0, "surge": 1.5, "lull": 0.45, "finale": 1.8}
 SHARE = {"many": 0.5, "middle": 0.3, "heavy": 0.2}
 SECONDS = {"opening": (5, 5, 5), "build": (4, 4, 5), "surge": (2, 3, 4), "lull": (6, 6, 6), "finale": (3, 3, 6)}
-RAMP = (0.5, 1.4)
+# By chapter, a stage's first and last wave in its budget, and the curve between them: 1 rises evenly, and more keeps
+# the early waves low and puts the rise into the last surges and the finale, so that a stage that is too hard is lost
+# near its end rather than in its first minute.
+RAMP = {1: (0.5, 1.4, 1), 2: (0.5, 1.4, 1), 3: (0.13, 3.0, 2.5),
+        4: (0.14, 3.0, 2.5), 5: (0.14, 3.0, 2.5), 6: (0.14, 3.0, 2.5)}
 # All of a group comes in one frame: no more than this many at once.
-MOST = 48
+MOST = 72
 
 # Stage 1 teaches by being easy, and tests win it with the first weapon: it stays as it was written by hand.
 # Each wave: its number, lanes, then kind, count and seconds of each group.
@@ -122,11 +126,12 @@ def stage_rows(stage):
                 for n, spawn_lanes, m1, t1, s1, m2, t2, s2, m3, t3, s3 in FIRST_STAGE]
     chapter, place = (stage - 1) // 5 + 1, (stage - 1) % 5
     plan, waves = dict(zip(("many", "middle", "heavy"), STAGES[stage])), WAVES[chapter][place]
-    budget = BUDGET[chapter] * (1 + STAGE_STEP * place)
+    budget = BUDGET[chapter] * (1 + STAGE_STEP[chapter] * place)
+    low, high, curve = RAMP[chapter]
     rows = []
     for number in range(waves):
         kind = pace(number, waves)
-        ramp = RAMP[0] + (RAMP[1] - RAMP[0]) * number / (waves - 1)
+        ramp = low + (high - low) * (number / (waves - 1)) ** curve
         kinds = [(part, plan[part][(number + shift) % len(plan[part])])
                  for part, shift in (("many", 0), ("middle", 1), ("heavy", number // 2))]
         groups = wave(budget * ramp * STRENGTH[kind], kinds, SECONDS[kind], skip_heavy=kind in ("opening", "lull"))

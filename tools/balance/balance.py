@@ -312,6 +312,8 @@ def check_sane(records):
             assert record["spends"]["sign-in"] >= 1, f"{name}: the first day's sign-in was not claimed"
             wins = sum(battle["result"] == "win" for battle in record["battles"][:-1])
             assert not wins or record["spends"]["star rewards"] >= 1, f"{name}: no star reward claimed"
+            # A stage's drop brings a cannon part and the coins for a slot's first level.
+            assert not wins or record["spends"]["cannon"] >= 1, f"{name}: no cannon slot upgraded"
 
 
 def report(driver, records, seconds, jobs, quick=False):

@@ -176,10 +176,11 @@ def upgrade_cannon(game):
             if not tap_if_shown(game, slot):
                 continue
             screen = look(game)
+            # The parts read "held/needed", but the coins "price/held".
             item, coins = have_and_need(screen.text(PATHS["cannon cost item"])), have_and_need(
                 screen.text(PATHS["cannon cost coins"]))
-            if item and coins and item[0] >= item[1] and coins[0] >= coins[1]:
-                offers.append((coins[1], item[1], slot))
+            if item and coins and item[0] >= item[1] and coins[1] >= coins[0]:
+                offers.append((coins[0], item[1], slot))
             tap_if_shown(game, PATHS["cannon card close"])
         if not offers:
             break

@@ -42,7 +42,7 @@ TEST_F(StaminaShopTest, TheLastStaminaVideoPaysOnceAndRedrawsTheTavernsBadge) {
   Tap("TavernTab");
   Tap("StaminaEntry");
   ExpectPayOnlyWhenWatched("btn_video");
-  EXPECT_EQ(Wallet().Ap, 50) << "the first save's 40 and a video's 10";
+  EXPECT_EQ(Wallet().Ap, 60) << "the first save's 50 and a video's 10";
   EXPECT_FALSE(IsShown("BuyAP"));
   EXPECT_EQ(TextOf("StaminaEntry/Badge/Price"), "50");
 
@@ -101,7 +101,7 @@ TEST_F(StaminaShopTest, APurchaseTakesExactlyFiftyDiamondsOrNothing) {
   Tap("OpenShop");
   Tap("btn_buy");
   hands.WaitFor("Rewards");
-  EXPECT_EQ(Balances(), (std::array{before[0], 0, 56}));
+  EXPECT_EQ(Balances(), (std::array{before[0], 0, 66}));
   EXPECT_EQ(TextOf("PurchasesLeft"), "剩余3次");
 }
 
