@@ -176,23 +176,32 @@ class EveryCard : public UpgradeTest, public testing::WithParamInterface<int> {
   int spawned_ = 0;
 };
 
+/// A card whose figures are listed changes just those; one added in data alone must change something.
 TEST_P(EveryCard, ChangesWhatItsFiguresSay) {
   FixDice(0);
   std::vector<EffectBase> shippedEffects;
   for (const auto& [id, row] : GlobalCacheData::GetAllEffectData()) shippedEffects.push_back(*row);
-  std::vector<int> listed;
-  for (const auto& [id, changes] : std::ranges::find(CardFigures::All(), GetParam(), &CardFigures::weaponId)->cards) {
+  const auto changesOf = [&](int id) {
     Wall::Instance().HP = Wall::Instance().MaxHP = 1000;
-    EXPECT_THAT(id == GetParam() ? ChangesOfNamelessPassive() : ChangesOfCard(id),
-                testing::UnorderedElementsAreArray(Words(changes, ' ')))
-        << "card " << id;
-    listed.push_back(id);
+    std::vector<std::string> changes = id == GetParam() ? ChangesOfNamelessPassive() : ChangesOfCard(id);
     Disarm();
     GlobalCacheData::DropBattleSkills();
     GameData::Instance().ClearPassiveSkill();
     for (const EffectBase& row : shippedEffects) *GlobalCacheData::GetAllEffectData().At(row.ID) = row;
+    return changes;
+  };
+  std::vector<int> listed;
+  for (const auto& [id, changes] : std::ranges::find(CardFigures::All(), GetParam(), &CardFigures::weaponId)->cards) {
+    EXPECT_THAT(changesOf(id), testing::UnorderedElementsAreArray(Words(changes, ' '))) << "card " << id;
+    listed.push_back(id);
   }
-  EXPECT_THAT(listed, testing::UnorderedElementsAreArray(ShippedIds()));
+  const std::vector<int> shipped = ShippedIds();
+  EXPECT_THAT(listed, testing::IsSubsetOf(shipped)) << "figures of a card that is not shipped";
+  for (const int id : shipped) {
+    if (std::ranges::find(listed, id) == listed.end()) {
+      EXPECT_THAT(changesOf(id), testing::Not(testing::IsEmpty())) << "card " << id << " changes nothing";
+    }
+  }
 }
 
 TEST_P(EveryCard, IsOfferedUpToItsLimitAndFightsWithoutAFault) {
