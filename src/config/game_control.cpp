@@ -192,10 +192,12 @@ void RisingStarFunction(const RisingStarAction& RisStarAc, int id) {
 
 void GameQuitEvent() {
   if (const auto& shards = GlobalCacheData::AssistantRisingStarDic()) {
-    ParseLoadJson::Instance().SaveJsonData(kShardList, RecordsOf(*shards));
+    IgnoringFailure(ParseLoadJson::Instance().SaveJsonData(kShardList, RecordsOf(*shards)));
   }
   const size_t characters = GlobalCacheData::GetAllPlayerBaseData().size();
-  if (characters > 0 && GlobalCacheData::IsWhole(SavedList::Characters)) GlobalCacheData::Save(SavedList::Characters);
+  if (characters > 0 && GlobalCacheData::IsWhole(SavedList::Characters)) {
+    IgnoringFailure(GlobalCacheData::Save(SavedList::Characters));
+  }
   Log::Info("保存玩家数据:{}", characters);
 }
 
