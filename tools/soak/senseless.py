@@ -1,6 +1,7 @@
 """Starts the game on saves whose values are well formed but make no sense, one saved file at a time, and plays.
 
-Each saved file in turn gets, in every entry below its header, one kind of nonsense: huge numbers, negative numbers,
+Each saved file in turn gets, in every value that the player's save holds (one that differs from the shipped file, or
+every value of a file that ships with none), one kind of nonsense: huge numbers, negative numbers,
 empty texts where ids stand, ids that name nothing, or lists one entry shorter than their partners. The game then enters,
 opens every lobby screen, plays a battle and lets the monkey loose. It may ignore or clamp what makes no sense, but it
 must not fault, and every other file must still be there. A start that refuses the file with a message that names it
@@ -18,6 +19,7 @@ import openpyxl
 
 sys.path.insert(0, str(Path(__file__).parents[1]))
 from drive import Game
+from monkey import make_rich
 
 NOW = ("--now", "2026-03-01T09:00:00")
 SCREENS = ["TavernTab", "EquipmentTab", "CampsiteTab", "ExploreTab", "BattleTab"]
@@ -39,22 +41,35 @@ def senseless(value, kind):
     return None
 
 
-def spoil_json(value, kind):
+def spoil_json(value, shipped, kind):
+    """`shipped` is the same place in the shipped file, or None."""
     if isinstance(value, dict):
-        return {key: spoil_json(member, kind) for key, member in value.items()}
+        twin = shipped if isinstance(shipped, dict) else {}
+        return {key: spoil_json(member, twin.get(key), kind) for key, member in value.items()}
     if isinstance(value, list) and all(isinstance(entry, (dict, list)) for entry in value):
-        return [spoil_json(entry, kind) for entry in value]
-    changed = senseless(value, kind)
+        twins = shipped if isinstance(shipped, list) else []
+        return [spoil_json(entry, twins[index] if index < len(twins) else None, kind) for index, entry in enumerate(value)]
+    changed = senseless(value, kind) if value != shipped else None
     return value if changed is None else changed
 
 
-def spoil(file, kind):
+def shipped_twin(driver, name):
+    assets = Path(driver).parent / "assets"
+    twin = assets / name
+    return twin if twin.exists() else None
+
+
+def spoil(file, twin, kind):
     if file.suffix == ".json":
-        file.write_text(json.dumps(spoil_json(json.loads(file.read_bytes()), kind), ensure_ascii=False))
+        shipped = json.loads(twin.read_bytes()) if twin else None
+        file.write_text(json.dumps(spoil_json(json.loads(file.read_bytes()), shipped, kind), ensure_ascii=False))
         return
     book = openpyxl.load_workbook(file)
+    sheet = openpyxl.load_workbook(twin).worksheets[0] if twin else None
     for row in book.worksheets[0].iter_rows(min_row=2):
         for cell in row:
+            if sheet and sheet.cell(cell.row, cell.column).value == cell.value:
+                continue
             text = str(cell.value) if isinstance(cell.value, (int, float)) else cell.value
             changed = senseless(text, kind)
             if changed is not None:
@@ -84,6 +99,7 @@ def main(driver, seconds="20"):
     refused, faults, played = [], [], 0
     with tempfile.TemporaryDirectory(prefix="wallwatch-senseless-") as folder:
         base = Path(folder) / "base"
+        make_rich(driver, base)
         with Game(driver, base, *NOW) as game:
             game.do("enter")
             game.do("play 1")
@@ -93,7 +109,7 @@ def main(driver, seconds="20"):
                 data = Path(folder) / "data"
                 shutil.rmtree(data, ignore_errors=True)
                 shutil.copytree(base, data)
-                spoil(data / name, kind)
+                spoil(data / name, shipped_twin(driver, name), kind)
                 process = subprocess.run([sys.executable, __file__, "--one", driver, data, seconds],
                                          capture_output=True, encoding="utf-8")
                 lost = [str(file) for file in files if not (data / file).exists()]
