@@ -164,9 +164,11 @@ int GetShardRequirement(const PlayerBase& assistant) {
     if (star < 1 || star > std::ssize(totals)) throw DataError("there is no shard total for {} stars", star);
     return totals[star - 1];
   };
-  if (!assistant.IsRecruited()) return totalFor(assistant.InitialStar);
+  // A save may hold a senseless count of stars: an assistant has at least one.
+  if (!assistant.IsRecruited()) return totalFor(std::max(assistant.InitialStar, 1));
   if (assistant.CurrentStar >= PlayerBase::kMaxStar) return 0;
-  return totalFor(assistant.CurrentStar + 1) - totalFor(assistant.CurrentStar);
+  const int star = std::max(assistant.CurrentStar, 1);
+  return totalFor(star + 1) - totalFor(star);
 }
 
 void ModifityAssisStar(int id, int count) {

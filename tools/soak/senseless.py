@@ -1,11 +1,12 @@
 """Starts the game on saves whose values are well formed but make no sense, one saved file at a time, and plays.
 
-Each saved file in turn gets, in every value that the player's save holds (one that differs from the shipped file, or
-every value of a file that ships with none), one kind of nonsense: huge numbers, negative numbers,
+Each saved file in turn gets, in every value that the player's save holds (a member of a JSON list's records, a cell that
+differs from the shipped workbook, or every value of a file that ships with none), one kind of nonsense: huge numbers, negative numbers,
 empty texts where ids stand, ids that name nothing, or lists one entry shorter than their partners. The game then enters,
 opens every lobby screen, plays a battle and lets the monkey loose. It may ignore or clamp what makes no sense, but it
 must not fault, and every other file must still be there. A start that refuses the file with a message that names it
-is counted apart. Usage: senseless.py DRIVER [MONKEY_SECONDS]
+is counted apart: that is the game's answer to a value of the wrong type, such as an empty text for a number of a JSON
+list. Usage: senseless.py DRIVER [MONKEY_SECONDS] [--quick]: with --quick each file gets one kind of nonsense, in turn.
 """
 
 import json
@@ -42,7 +43,14 @@ def senseless(value, kind):
 
 
 def spoil_json(value, shipped, kind):
-    """`shipped` is the same place in the shipped file, or None."""
+    """`shipped` is the same place in the shipped file, or None. A list of records is all save: every member of every
+    record but its ID changes, and the last record's ID names nothing."""
+    if isinstance(value, list) and value and all(isinstance(entry, dict) and "ID" in entry for entry in value):
+        records = [{key: member if key == "ID" else spoil_json(member, None, kind) for key, member in entry.items()}
+                   for entry in value]
+        if kind == "unknown":
+            records[-1]["ID"] = UNKNOWN
+        return records
     if isinstance(value, dict):
         twin = shipped if isinstance(shipped, dict) else {}
         return {key: spoil_json(member, twin.get(key), kind) for key, member in value.items()}
@@ -86,7 +94,9 @@ def play(driver, data, seconds):
                 if any(control.path.endswith(screen) and control.tappable for control in game.do("tree").controls):
                     game.do(f"tap {screen}")
                     game.do("wait 1")
-            game.do("play 1")
+            # A wallet clamped to nothing has no stamina for a battle, which the game rightly refuses.
+            if game.do("state").stamina > 0:
+                game.do("play 1")
             game.do(f"monkey {seconds}")
             state = game.do("state")
         assert state.faults == 0, state
@@ -95,7 +105,10 @@ def play(driver, data, seconds):
         return str(error)
 
 
-def main(driver, seconds="20"):
+KINDS = ("huge", "negative", "empty", "unknown", "short")
+
+
+def main(driver, seconds="20", quick=""):
     refused, faults, played = [], [], 0
     with tempfile.TemporaryDirectory(prefix="wallwatch-senseless-") as folder:
         base = Path(folder) / "base"
@@ -104,8 +117,8 @@ def main(driver, seconds="20"):
             game.do("enter")
             game.do("play 1")
         files = sorted(file.relative_to(base) for file in base.rglob("*") if file.suffix in (".xlsx", ".json"))
-        for name in files:
-            for kind in ("huge", "negative", "empty", "unknown", "short"):
+        for number, name in enumerate(files):
+            for kind in [KINDS[number % len(KINDS)]] if quick else KINDS:
                 data = Path(folder) / "data"
                 shutil.rmtree(data, ignore_errors=True)
                 shutil.copytree(base, data)
