@@ -133,7 +133,8 @@ void RemoveBtn(SceneObject& parent) {
 
 Routine TrEvent() {
   co_await NextFrame();
-  ExcelUtility::SaveGlobalData(std::to_string(CurrentCenterIndex + 1));
+  // A failed save leaves the loadout that the file names, which the next change of loadout saves again.
+  IgnoringFailure(ExcelUtility::SaveGlobalData(std::to_string(CurrentCenterIndex + 1)));
   EventCenter::TriggerEvent(GemRefreshEvent{.index = 1});
 }
 

@@ -164,9 +164,11 @@ int GetShardRequirement(const PlayerBase& assistant) {
     if (star < 1 || star > std::ssize(totals)) throw DataError("there is no shard total for {} stars", star);
     return totals[star - 1];
   };
-  if (!assistant.IsRecruited()) return totalFor(assistant.InitialStar);
+  // A save may hold a senseless count of stars: an assistant has at least one.
+  if (!assistant.IsRecruited()) return totalFor(std::max(assistant.InitialStar, 1));
   if (assistant.CurrentStar >= PlayerBase::kMaxStar) return 0;
-  return totalFor(assistant.CurrentStar + 1) - totalFor(assistant.CurrentStar);
+  const int star = std::max(assistant.CurrentStar, 1);
+  return totalFor(star + 1) - totalFor(star);
 }
 
 void ModifityAssisStar(int id, int count) {
@@ -192,10 +194,12 @@ void RisingStarFunction(const RisingStarAction& RisStarAc, int id) {
 
 void GameQuitEvent() {
   if (const auto& shards = GlobalCacheData::AssistantRisingStarDic()) {
-    ParseLoadJson::Instance().SaveJsonData(kShardList, RecordsOf(*shards));
+    IgnoringFailure(ParseLoadJson::Instance().SaveJsonData(kShardList, RecordsOf(*shards)));
   }
   const size_t characters = GlobalCacheData::GetAllPlayerBaseData().size();
-  if (characters > 0 && GlobalCacheData::IsWhole(SavedList::Characters)) GlobalCacheData::Save(SavedList::Characters);
+  if (characters > 0 && GlobalCacheData::IsWhole(SavedList::Characters)) {
+    IgnoringFailure(GlobalCacheData::Save(SavedList::Characters));
+  }
   Log::Info("保存玩家数据:{}", characters);
 }
 

@@ -46,26 +46,44 @@ bool IsChip(int item) {
                           BasicsProperty::kChip;
 }
 
-void GrantChips(const ItemCounts& items) {
-  bool hasGranted = false;
+std::vector<int> ChipsOf(const ItemCounts& items) {
+  std::vector<int> chips;
   for (const auto& [item, count] : items) {
-    if (!IsChip(item)) continue;
-    gemstoneContent(item);
-    hasGranted = true;
+    if (IsChip(item)) chips.push_back(item);
   }
-  if (hasGranted) EventCenter::TriggerEvent<EquipMentEvent>();
+  return chips;
 }
 
-void Grant(int rewardId) {
+/// Yields the chips' save.
+Task<> Grant(int rewardId) {
   if (!RewardsUI || !gemstoneContent) throw Error("there is no screen to take the reward {}", rewardId);
   const auto reward = ClassFactory::CreateClass<BasicRewards>(ExcelUtility::GetExcelContentById(rewardId, "Rewards"));
-  GrantChips(reward->GetPropDic());
+  const std::vector<int> chipIds = ChipsOf(reward->GetPropDic());
+  const Task<> chips = GiveChips(chipIds);
+  if (!chipIds.empty()) EventCenter::TriggerEvent<EquipMentEvent>();
   RewardsUI(reward->GoldCoin, reward->Diamond, 0, reward->GetPropDic());
+  return chips;
 }
 
 }  // namespace
 
-Task<> SetPlayer(int id) { co_return Grant(id); }
+Task<> GiveChips(std::vector<int> chips) {
+  if (chips.empty()) co_return;
+  std::vector<std::string> ids;
+  for (const int chip : chips) ids.push_back(std::to_string(chip));
+  // The rows change inside the call, so the grid can show the chips at once.
+  const Task<> save = ExcelUtility::SetPlayInExcel(std::move(ids));
+  for (const int chip : chips) gemstoneContent(chip);
+  try {
+    co_await save;
+  } catch (const Error&) {
+    EventCenter::TriggerEvent(GemRefreshEvent{});
+    EventCenter::TriggerEvent<EquipMentEvent>();
+    throw;
+  }
+}
+
+Task<> SetPlayer(int id) { co_await Grant(id); }
 
 void RoleUpgrading() {
   const RowText row = ExcelUtility::GetRoleUpgradingInExcel(GlobalBaseData::RoleLevel);
@@ -81,8 +99,10 @@ void RoleUpgrading() {
   Log::Info("升级后等级:{}", step->AfterUpgrade);
   EventCenter::TriggerEvent(RoleLevelEvent{.level = step->AfterUpgrade});
   if (step->CostItemCount <= 0) return;
-  ExcelUtility::ModifityDiamond(WalletRow::kFile, WalletRow::kRow, WalletRow::kPropsID, std::to_string(step->CostItem),
-                                std::to_string(owned - step->CostItemCount));
+  // The wallet keeps a change whose save fails, for its next save.
+  IgnoringFailure(ExcelUtility::ModifityDiamond(WalletRow::kFile, WalletRow::kRow, WalletRow::kPropsID,
+                                                std::to_string(step->CostItem),
+                                                std::to_string(owned - step->CostItemCount)));
 }
 
 void SetSignArrayData() {
@@ -113,7 +133,7 @@ Task<> SetEndLessDataInPlayer() {
     if (std::ranges::none_of(bounds, [](int wave) { return EndLessCount >= wave; })) continue;
     // One reward that fails must not keep those already granted from being struck off.
     Faults::Guard("endless reward", [id = rewardId] {
-      Grant(id);
+      IgnoringFailure(Grant(id));
       EndLessData.Erase(id);
     });
   }

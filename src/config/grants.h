@@ -15,10 +15,15 @@ namespace GlobalData {
 
 /// Shows the reward pop-up, and credits coins, diamonds, stamina and items.
 inline Callback<int, int, int, const OrderedMap<int, int>&> RewardsUI;
-/// Adds one chip to the inventory.
+/// Shows one chip that has been added to the inventory.
 inline Callback<int> gemstoneContent;
 
-/// Grants one row of "Rewards.xlsx" through those two. The task is done when it is returned.
+/// Adds the chips to the inventory in one save, and shows each through `gemstoneContent`. When the save fails, the
+/// chips have been taken back, the grid shows the rows again, `EquipMentEvent` is raised, and the task fails.
+Task<> GiveChips(std::vector<int> chips);
+
+/// Grants one row of "Rewards.xlsx" through `RewardsUI` and `GiveChips`. The task fails when the chips' save does; the
+/// rest stays granted.
 Task<> SetPlayer(int id);
 /// Raises the commander by one level, if experience and items suffice.
 void RoleUpgrading();

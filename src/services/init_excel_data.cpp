@@ -30,7 +30,8 @@ std::string Today() {
 /// What is left over is dropped, and a clock that was set back earns nothing.
 int PointsFor(Ticks absence) { return std::max(Saturate(absence / kTimePerPoint), 0); }
 
-void Regenerate(int points) { ExcelUtility::SetDiamondInExcel(std::to_string(points), false); }
+/// The wallet keeps the points when their save fails, and its next save takes them along.
+void Regenerate(int points) { IgnoringFailure(ExcelUtility::SetDiamondInExcel(std::to_string(points), false)); }
 
 void CreditOfflineTime() {
   const std::string stamp = Preferences::GetString(InitExcelData::LastOfflineTimeKey, "0");

@@ -139,6 +139,14 @@ TEST_F(ShardTest, ShardsRecruitAndRaiseAndLastOverARestart) {
   EXPECT_EQ(GetAssistantStar(101)->CurrDebrisCount, 3);
 }
 
+TEST_F(ShardTest, ASavedCountOfStarsBelowOneCountsAsOne) {
+  SetList("PlayData",
+          R"([{"ID": 101, "InitialStar": -7, "CurrentStar": -7}, {"ID": 102, "InitialStar": -7, "CurrentStar": -9}])");
+  LoadCaches();
+  EXPECT_EQ(GetShardRequirement(*GlobalCacheData::GetPlayerBaseTypeData(101)), 20) << "recruited, at one star";
+  EXPECT_EQ(GetShardRequirement(*GlobalCacheData::GetPlayerBaseTypeData(102)), 10) << "to be recruited at one star";
+}
+
 TEST_F(ShardTest, NoticesFollowTheShardsAndAnAssistantIsAnnouncedOnce) {
   LoadCaches();
   const auto announced = Listen<RoleUpStarEvent>();

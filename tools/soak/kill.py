@@ -1,7 +1,8 @@
 """Kills the game at random moments of play, and checks the save each time.
 
-After every kill each file must open and hold a state that the game really gave it, and the next start must work. Every
-tenth kill hits a first start. Usage: kill.py DRIVER [KILLS]
+After every kill each file must open and hold a state that the game really gave it, and the next start must work: it
+removes what the killed saves left, and shows the wallet that the files hold. Every tenth kill hits a first start. The
+count of kills that fell inside a save shows that the kills reach the saves. Usage: kill.py DRIVER [KILLS]
 """
 
 import io
@@ -29,8 +30,12 @@ def saves(data):
     return {file: file.read_bytes() for file in data.rglob("*") if file.suffix in (".xlsx", ".json")}
 
 
+def unfinished(data):
+    return list(data.rglob("*.unfinished-save"))
+
+
 def kill_once(driver, work, number, script, within):
-    """Yields how many saves the game made before it died."""
+    """Yields how many saves the game made before it died, and whether it died inside one."""
     data, journal = work / "data", work / "journal"
     shutil.rmtree(journal, ignore_errors=True)
     journal.mkdir()
@@ -43,6 +48,7 @@ def kill_once(driver, work, number, script, within):
         time.sleep(random.uniform(0, within))
         game.kill()
     assert game.returncode == -9, f"the game ended by itself, with status {game.returncode}"
+    inside_a_save = bool(unfinished(data))
 
     after = saves(data)
     assert before.keys() <= after.keys(), f"files are gone: {before.keys() - after.keys()}"
@@ -54,7 +60,10 @@ def kill_once(driver, work, number, script, within):
         game.do("enter")
         state = game.do("state")
     assert state.state == "LevelState" and min(state.coins, state.diamonds, state.stamina) >= 0, state
-    return len(list(journal.iterdir()))
+    assert not unfinished(data), f"the start left {unfinished(data)}"
+    held = tuple(int(cell) for cell in Save(driver, data).rows("Diamond")[0][:3])
+    assert held == (state.coins, state.diamonds, state.stamina), f"the files hold {held}, the start showed {state}"
+    return len(list(journal.iterdir())), inside_a_save
 
 
 def seconds_to_enter(driver, data):
@@ -70,16 +79,18 @@ def main(driver, kills="500"):
         work = Path(folder)
         subprocess.run(["clang-16", "-shared", "-fPIC", Path(__file__).with_name("journal.c"), "-o", work / "journal.so"], check=True)
         start_up = seconds_to_enter(driver, work / "data")
-        made = 0
+        made = inside = 0
         for number in range(int(kills)):
             if number % 10 == 0:
                 shutil.rmtree(work / "data")
-                made += kill_once(driver, work, number, SPEND, start_up)
+                saved, died_saving = kill_once(driver, work, number, SPEND, start_up)
                 for column, amount in (1, 50000), (2, 5000), (3, 300):
                     Save(driver, work / "data").set_cell("Diamond", 2, column, amount)
             else:
-                made += kill_once(driver, work, number, random.choice([PLAY, SPEND]), 6 * start_up)
-        print(f"{kills} kills among {made} saves: every file was whole, and every next start worked")
+                saved, died_saving = kill_once(driver, work, number, random.choice([PLAY, SPEND]), 6 * start_up)
+            made, inside = made + saved, inside + died_saving
+        print(f"{kills} kills among {made} saves, {inside} of them inside a save: every file was whole, and every "
+              "next start worked")
 
 
 if __name__ == "__main__":

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "engine/data/fields.h"
+#include "engine/tasks/task.h"
 
 /// One stage: a row of "LevelData.xlsx".
 struct Level {
   /// Rates a won battle by the wall's health in percent. A rating above `StarCount` is saved; that, or having all
-  /// three stars already, sets `GlobalData::CurrStarLevel` and raises `GameEndStar`.
-  void GiveLevelStart(int playerHP) const;
+  /// three stars already, sets `GlobalData::CurrStarLevel` and raises `GameEndStar`. Yields the save, which fails when
+  /// the stars could not be saved and are taken back.
+  Task<> GiveLevelStart(int playerHP) const;
   /// The stars, 0 to 3, that this health is worth, whatever the stage has.
   int Rate(int playerHP) const;
 

@@ -29,13 +29,17 @@ int Level::Rate(int playerHP) const {
   return playerHP >= HealthConditionTwo ? 2 : playerHP >= HealthConditionOne;
 }
 
-void Level::GiveLevelStart(int playerHP) const {
+Task<> Level::GiveLevelStart(int playerHP) const {
+  const Completion<> nothingToSave;
+  nothingToSave.Succeed();
   Log::Info("GiveLevelStart:{}  playerHP:{}   HealthConditionThree:{}", StarCount, playerHP, HealthConditionThree);
   const int rating = StarCount == kMaxStars ? kMaxStars : Rate(playerHP);
-  if (rating < kMaxStars && rating <= std::max(StarCount, 0)) return;
+  if (rating < kMaxStars && rating <= std::max(StarCount, 0)) return nothingToSave.GetTask();
   GlobalData::CurrStarLevel = rating;
-  if (rating != StarCount) ExcelUtility::SaveLevelStarDataByIdInExcel(ID, std::to_string(rating));
+  const Task<> save = rating != StarCount ? ExcelUtility::SaveLevelStarDataByIdInExcel(ID, std::to_string(rating))
+                                          : nothingToSave.GetTask();
   EventCenter::TriggerEvent<GameEndStar>();
+  return save;
 }
 
 void BasicRewards::Init() {

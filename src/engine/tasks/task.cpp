@@ -1,5 +1,6 @@
 #include "engine/tasks/task.h"
 
+#include "engine/core/errors.h"
 #include "engine/core/faults.h"
 
 namespace {
@@ -37,4 +38,11 @@ void TaskFrame::End() noexcept {
   const auto state = state_;
   frame_.destroy();
   state->Finish();
+}
+
+Task<> IgnoringFailure(Task<> task) {
+  try {
+    co_await task;
+  } catch (const Error&) {
+  }
 }

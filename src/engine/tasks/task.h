@@ -167,3 +167,8 @@ struct std::coroutine_traits<Task<T>, Parameters...> {
   static_assert(kOwnsItsArguments<Parameters...>, "a coroutine takes its arguments by value");
   using promise_type = TaskPromise<T>;
 };
+
+/// Waits for `task` and drops an `Error` that it ends with: for work whose failure has been logged where it happened
+/// and asks nothing more of whoever started it, such as a save that a later one repeats. Any other exception is a
+/// fault.
+Task<> IgnoringFailure(Task<> task);

@@ -27,6 +27,7 @@ constexpr std::string_view kEmptyText = "-100";
 constexpr float kRevealDelay = 0.25f;
 constexpr float kStarSeconds = 0.25f;
 constexpr float kAwardSeconds = 0.08f;
+constexpr char kStarsNotSaved[] = "保存失败，星级未记录";
 
 std::shared_ptr<BasicsProperty> ReadItem(int id) {
   return ClassFactory::CreateClass<BasicsProperty>(ExcelUtility::GetPropertyDataInExcel(id));
@@ -47,18 +48,19 @@ void GrantFragments(int id, int count) {
       AssistantRisingStarEvent{item->Type == BasicsProperty::kFragment ? item->RewardID : id, count});
 }
 
-/// One chip for each chip item, whatever its count.
-void GrantChipsAndFragments(const ItemCounts& items) {
-  bool hasChip = false;
+/// One chip for each chip item, whatever its count. Yields the chips' save.
+Task<> GrantChipsAndFragments(const ItemCounts& items) {
+  std::vector<int> chips;
   for (const auto& [id, count] : items) {
     const auto item = ReadItem(id);
     Log::Info("游戏结算领取奖励:{}   lu:{}   id:{}", id, item->Type, item->RewardID);
     if (item->Type == BasicsProperty::kFragment) GrantFragments(id, count);
-    if (item->Type != BasicsProperty::kChip) continue;
-    GlobalData::gemstoneContent(item->RewardID);
-    hasChip = true;
+    if (item->Type == BasicsProperty::kChip) chips.push_back(item->RewardID);
   }
-  if (hasChip) EventCenter::TriggerEvent<EquipMentEvent>();
+  const bool hasChips = !chips.empty();
+  const Task<> save = GlobalData::GiveChips(std::move(chips));
+  if (hasChips) EventCenter::TriggerEvent<EquipMentEvent>();
+  return save;
 }
 
 /// A save that fails is logged, and the page goes on.
@@ -159,7 +161,7 @@ void OverWinUI::UpdatePage(const ShowOverUIEvent& event) {
     EventCenter::TriggerEvent(RoleExpUpgradEvent{rewards_->EXP});
     GlobalData::RoleUpgrading();
   }
-  levelData_->GiveLevelStart(event.PlayHP);
+  Lobby::TellIfNotSaved(levelData_->GiveLevelStart(event.PlayHP), kStarsNotSaved);
 }
 
 void OverWinUI::ShowRating(int wallPercent) {
@@ -204,9 +206,12 @@ Task<> OverWinUI::Credit(int times) {
   Amounts drop{.coins = SaturatingMultiply(rewards_->GoldCoin, times),
                .diamonds = SaturatingMultiply(rewards_->Diamond, times)};
   for (const auto& [id, count] : propDic_) drop.items[id] = SaturatingMultiply(count, times);
-  Guarded([&] { GrantChipsAndFragments(drop.items); });
+  std::optional<Task<>> chips;
+  Guarded([&] { chips = GrantChipsAndFragments(drop.items); });
   Log::Info("游戏胜利领取奖励:{}", drop.diamonds);
-  return Pay(std::move(drop));
+  const Task<> paid = Pay(std::move(drop));
+  if (chips) co_await Lobby::TellIfNotSaved(*chips, Lobby::kChipsNotSaved);
+  co_await paid;
 }
 
 /// Returns to a level select that shows the new stars and the stage that has opened.

@@ -17,6 +17,7 @@
 #include "framework/events/state_events.h"
 #include "framework/screen_components.h"
 #include "framework/ui_ctrl.h"
+#include "framework/ui_mgr.h"
 #include "ui/lobby/chip_inventory.h"
 
 REGISTER_CLASS(lockEquip);
@@ -26,6 +27,7 @@ namespace {
 
 /// The palette's quality colours, which the slots and the gems are drawn in too.
 constexpr std::array kQualityNames = {"普通", "优秀", "精良", "稀有", "史诗", "传说", "逆天"};
+constexpr char kLockNotSaved[] = "保存失败，锁定未改变";
 
 bool IsBoardFull() {
   if (!EquipmentGlobalData::GemStonePrefab) return false;
@@ -35,17 +37,21 @@ bool IsBoardFull() {
   return true;
 }
 
-/// Each write changes the rows at once, so the grid's next rebuild already sees all of them.
-Task<> SaveLock(std::string id, bool isLocked, int rows) {
+/// Each write changes the rows at once, so the grid's next rebuild already sees all of them. Yields whether all were
+/// saved; a write that was not is taken back.
+Task<bool> SaveLock(std::string id, bool isLocked, int rows) {
   std::vector<Task<>> saves;
   for (int row = 0; row < rows; ++row) saves.push_back(ExcelUtility::SetPlayGemstoneLockInExcel(id, isLocked));
+  bool isSaved = true;
   for (Task<>& save : saves) {
     try {
       co_await save;
     } catch (const Error& error) {
       Log::Error("芯片锁定保存失败:{}", error.what());
+      isSaved = false;
     }
   }
+  co_return isSaved;
 }
 
 }  // namespace
@@ -130,11 +136,23 @@ void MosaicChipUI::OnLockPressed() {
   const std::string id = std::to_string(advancedSkill->ID);
   const bool locked = !isLock;
   const int rows = locked ? 1 : ChipPlan::RowsToUnlock(ChipStore::Rows(), ChipStore::WornHere(), id);
-  SaveLock(id, locked, rows);
+  const Task<bool> saved = SaveLock(id, locked, rows);
   // The lock button flips its own faces, to the same state.
   ShowLock(locked);
   currentBtn->SetLocked(locked);
   EventCenter::TriggerEvent(UpdateStoneStatus{.type = advancedSkill->ID, .status = locked, .index = index});
+  TakeBackUnsavedLock(saved, advancedSkill->ID, index, locked);
+}
+
+Task<> MosaicChipUI::TakeBackUnsavedLock(Task<bool> saved, int chip, int copy, bool locked) {
+  if (co_await saved) co_return;
+  // The rows are as before, and so is every mark of this copy.
+  EventCenter::TriggerEvent(UpdateStoneStatus{.type = chip, .status = !locked, .index = copy});
+  if (advancedSkill && advancedSkill->ID == chip && index == copy && isLock == locked) {
+    ShowLock(!locked);
+    border->SetLock(!locked);
+  }
+  ShowToast(kLockNotSaved);
 }
 
 void MosaicChipUI::Inlay() {

@@ -7,6 +7,7 @@
 #include "config/records/equipment.h"
 #include "engine/core/color.h"
 #include "engine/scene/behaviour.h"
+#include "engine/tasks/task.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
@@ -81,6 +82,8 @@ class MosaicChipUI final : public Behaviour {
   void OnEnable() override;
   void OnFrame() override;
   void OnLockPressed();
+  /// When the lock's save fails, shows the copy as it was again.
+  Task<> TakeBackUnsavedLock(Task<bool> saved, int chip, int copy, bool locked);
   void ShowLock(bool locked);
 
   Ref<GemStoneDataUI> currentBtn;

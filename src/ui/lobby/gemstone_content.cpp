@@ -57,7 +57,6 @@ void GemstoneContent::OnEnable() {
 
 void GemstoneContent::SetGemData(int id) {
   Log::Info("获得芯片：{}", id);
-  ExcelUtility::SetPlayGemstoneInExcel(std::to_string(id));
   if (!IsSeen()) {
     isStale_ = true;
     return;

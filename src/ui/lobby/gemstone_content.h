@@ -16,7 +16,7 @@
 /// not one frame for each chip.
 class GemstoneContent final : public Behaviour {
  public:
-  /// Grants one chip: a new unlocked row of the inventory, saved before the call returns, and a button at the end.
+  /// Shows a chip that has just been added to the inventory: a button at the end, or a rebuild once the grid is seen.
   void SetGemData(int id);
   /// Rebuilds the grid for the current loadout, for an index of 1 or less.
   void OnGemRefresh(const GemRefreshEvent& event);

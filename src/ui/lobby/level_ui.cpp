@@ -88,19 +88,20 @@ void AddDropRows(SceneObject& parent, const Level& stage) {
 
 /// Hands a sweep's chips and fragments to their own stores: one chip for each entry, whatever its count.
 void ReceiveAward(const ItemCounts& propDic) {
-  bool hasChip = false;
+  std::vector<int> chips;
   for (const auto& [id, count] : propDic) {
     const auto item = count > 0 ? Lobby::FindItem(id) : nullptr;
     if (!item) continue;
     Log::Info("扫荡领取奖励:{} {} {}", id, item->Type, item->RewardID);
     if (item->Type == BasicsProperty::kChip) {
-      GlobalData::gemstoneContent(item->RewardID);
-      hasChip = true;
+      chips.push_back(item->RewardID);
     } else if (item->Type == BasicsProperty::kFragment) {
       EventCenter::TriggerEvent(AssistantRisingStarEvent{item->RewardID, count});
     }
   }
-  if (hasChip) EventCenter::TriggerEvent<EquipMentEvent>();
+  if (chips.empty()) return;
+  Lobby::TellIfNotSaved(GlobalData::GiveChips(std::move(chips)), Lobby::kChipsNotSaved);
+  EventCenter::TriggerEvent<EquipMentEvent>();
 }
 
 }  // namespace

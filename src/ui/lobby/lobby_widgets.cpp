@@ -95,4 +95,12 @@ Amounts PriceOf(const SkillUpgrading& step) {
   return price;
 }
 
+Task<> TellIfNotSaved(Task<> save, std::string tip) {
+  try {
+    co_await save;
+  } catch (const Error&) {
+    ShowToast(std::move(tip));
+  }
+}
+
 }  // namespace Lobby

@@ -68,6 +68,11 @@ void TintTab(Button& tab, Text& label, bool isChosen);
 /// Opens the pop-up that sells stamina.
 void ShowStaminaShop();
 
+/// What a grant of chips whose save failed tells the player.
+inline constexpr char kChipsNotSaved[] = "保存失败，芯片未获得";
+/// Shows `tip` if `save` fails, whose failure is logged where it happened.
+Task<> TellIfNotSaved(Task<> save, std::string tip);
+
 }  // namespace Lobby
 
 struct SkillUpgrading;

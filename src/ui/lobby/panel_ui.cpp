@@ -48,7 +48,8 @@ Task<> PanelUI::SetData() {
   GlobalData::Exchange.Erase(*code);
   const Task<> saved = GlobalData::SaveExchange();
   try {
-    co_await GlobalData::SetPlayer(reward);
+    // The rest of the reward stays granted when its chips are not saved.
+    co_await Lobby::TellIfNotSaved(GlobalData::SetPlayer(reward), Lobby::kChipsNotSaved);
     StartRoutine(ShowText("兑换成功"));
     co_await Seconds(kPaidSeconds);
     if (audioSource) audioSource->Play();

@@ -95,7 +95,7 @@ void SignUI::OnClaimed(Button& button, int id) {
   if (!day) return;
   GlobalData::SignArray[id] = true;
   GlobalData::SaveSignArray();
-  GlobalData::SetPlayer(day->RewardID);
+  Lobby::TellIfNotSaved(GlobalData::SetPlayer(day->RewardID), Lobby::kChipsNotSaved);
   const bool othersRemain = NotSignCount >= 2;
   NotSignCount = std::max(NotSignCount - 1, 0);
   EventCenter::TriggerEvent(PointNoticeEvent{kSignNotice, othersRemain});

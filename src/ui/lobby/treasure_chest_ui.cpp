@@ -204,8 +204,13 @@ Task<> TreasureChestUI::DrawCards(Tier tier, int count, bool isNeed) {
     if (!isNeed) enableInit(tier, HasFreeDraw(Type{type}, tier));
     co_return UserInfoUI::instance->ShowTips(isNeed ? kNotSavedPaid : kNotSavedFree);
   }
+  if (!co_await AwaitSave(Deliver(prizes))) {
+    // The chips were taken back, and so are the payment and the other prizes; a free draw is still unused.
+    co_await IgnoringFailure(wallet.Grant({.diamonds = isNeed ? cost : 0}, SumOf(prizes)));
+    if (!isNeed) enableInit(tier, HasFreeDraw(Type{type}, tier));
+    co_return UserInfoUI::instance->ShowTips(isNeed ? kNotSavedPaid : kNotSavedFree);
+  }
   if (!isNeed) UseFreeDraw(tier);
-  Deliver(prizes);
   RecordDrawCard(count);
   EventCenter::TriggerEvent(SkillUprageEvent{&wallet});
   OnEffectClick();
@@ -232,18 +237,22 @@ void TreasureChestUI::UseFreeDraw(Tier tier) {
   tavernUI->InitIcon();
 }
 
-void TreasureChestUI::Deliver(const std::vector<Prize>& prizes) {
-  bool hasChip = false;
+Task<> TreasureChestUI::Deliver(std::vector<Prize> prizes) {
+  std::vector<int> chips;
+  for (const Prize& prize : prizes) {
+    const auto item = Lobby::FindItem(prize.item);
+    if (item && item->ID > kChipIdBase) chips.push_back(item->RewardID);
+  }
+  // The fragments follow the chips, so that a failed save of the chips takes back the whole draw.
+  const bool hasChips = !chips.empty();
+  co_await GlobalData::GiveChips(std::move(chips));
   for (const Prize& prize : prizes) {
     const auto item = Lobby::FindItem(prize.item);
     if (!item) continue;
     Log::Info("获得道具id:{}", item->RewardID);
     if (item->ID <= kLastFragmentId) EventCenter::TriggerEvent(AssistantRisingStarEvent{item->RewardID, prize.count});
-    if (item->ID <= kChipIdBase) continue;
-    GlobalData::gemstoneContent(item->RewardID);
-    hasChip = true;
   }
-  if (hasChip) StartRoutine(AnnounceChips());
+  if (hasChips) StartRoutine(AnnounceChips());
 }
 
 void TreasureChestUI::RecordDrawCard(int count) const {

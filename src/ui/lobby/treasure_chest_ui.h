@@ -99,7 +99,8 @@ class TreasureChestUI final : public Behaviour {
   /// False when the save failed, which takes the whole trade back.
   Task<bool> AwaitSave(Task<> save);
   void UseFreeDraw(Tier tier);
-  void Deliver(const std::vector<Prize>& prizes);
+  /// Gives the chips in one save, and once that is done the fragments. Fails when the save does.
+  Task<> Deliver(std::vector<Prize> prizes);
   void RecordDrawCard(int count) const;
 
   Routine Reveal(Tier tier, std::vector<Prize> prizes);

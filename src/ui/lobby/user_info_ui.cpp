@@ -13,6 +13,7 @@ namespace {
 constexpr float kShortPageSeconds = 1;
 constexpr float kTipStartY = -50;
 constexpr float kTipEndY = 100;
+constexpr char kStaminaNotSaved[] = "保存失败，体力已退还";
 constexpr float kTipSeconds = 0.5f;
 
 }  // namespace
@@ -38,10 +39,13 @@ void UserInfoUI::UpdateLevel() { text_userName->SetText(fmt::format("Lv.{}", Pre
 bool UserInfoUI::UseActionPoint(int ap) {
   Log::Info("保存体力值:{}", ap);
   GameCurrency& wallet = GetGameCurrency();
-  if (!wallet.TryPay({.stamina = ap})) {
+  const auto payment = wallet.TryPay({.stamina = ap});
+  if (!payment) {
     StartRoutine(OfferStamina());
     return false;
   }
+  // A failed save gives the stamina back, and the start goes on.
+  Lobby::TellIfNotSaved(*payment, kStaminaNotSaved);
   UpdatePage(wallet);
   text_ap->SetText(std::to_string(wallet.Ap));
   return true;

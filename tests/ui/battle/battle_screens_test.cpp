@@ -7,6 +7,7 @@
 #include "config/game_currency.h"
 #include "config/global_base_data.h"
 #include "config/grants.h"
+#include "config/progress_cells.h"
 #include "config/records/rewards.h"
 #include "config/table_readers.h"
 #include "config/wallet_row.h"
@@ -19,6 +20,7 @@
 #include "services/providers.h"
 #include "skills/offer.h"
 #include "support/battle_test.h"
+#include "support/save_tools.h"
 #include "ui/battle/lv_up_ui.h"
 #include "ui/battle/rotate_ui.h"
 
@@ -452,6 +454,31 @@ TEST_F(VictoryTest, AStageWithoutADropRecordsItsStarsAndPaysNothing) {
   AwaitLobby();
   EXPECT_EQ(Wallet().Coin, 107);
   EXPECT_EQ(ClassFactory::CreateClass<Level>(ExcelUtility::GetLevelDataByID(2))->StarCount, 3);
+}
+
+TEST_F(VictoryTest, StarsOrADroppedChipWhoseSaveFailsAreTakenBackAndTheToastSaysSo) {
+  const auto stars = [] { return ClassFactory::CreateClass<Level>(ExcelUtility::GetLevelDataByID(1))->StarCount; };
+  const auto chips = [] { return ExcelUtility::GetPlayGemstoneInExcel().size(); };
+  SetRewards(0, {"10", "100", "-100", "10101", "1", "-100", "-100", "-100", "-100"});
+  const int starsBefore = stars();
+  const size_t chipsBefore = chips();
+  {
+    const FullDisk disk("LevelData.xlsx");
+    GlobalData::RaiseEndReport(true);
+    hands.WaitFor("Tip/Text");
+  }
+  EXPECT_EQ(TextOf("Tip/Text"), "保存失败，星级未记录");
+  EXPECT_EQ(stars(), starsBefore);
+  RunSeconds(kSettleSeconds);
+  {
+    const FullDisk disk("PlayGemstone.xlsx");
+    Tap("Claim");
+    RunUntil([] { return IsShown("Tip/Text") && TextOf("Tip/Text") != "保存失败，星级未记录"; });
+  }
+  EXPECT_EQ(TextOf("Tip/Text"), "保存失败，芯片未获得");
+  AwaitLobby();
+  EXPECT_EQ(chips(), chipsBefore);
+  EXPECT_EQ(Wallet().Coin, 107) << "the rest of the drop and the tier are paid";
 }
 
 /// A page with a video button: what the video pays, and the page's other way on.

@@ -81,9 +81,10 @@ class ChipsTest : public BattleTest {
     const auto chip = EquipmentGlobalData::GetChipSlotInIndex(place);
     return chip ? chip->ID : 0;
   }
-  static void Grant(int id) {
-    GlobalData::gemstoneContent(id);
+  void Grant(int id) {
+    const Task<> save = GlobalData::GiveChips({id});
     EventCenter::TriggerEvent<EquipMentEvent>();
+    Await(save);
   }
   static bool IsLit(int dot) {
     const char* path = dot == 7 ? "SynthesisButton/Notice" : "EquipmentTab/Notice";
@@ -157,6 +158,43 @@ TEST_F(ChipsTest, CopiesGrantedDuringPlayGetButtonsOfTheirOwnAndOneLockLocksOne)
                                   std::tuple{kAll2, 2, true}, std::tuple{kAll2, 3, false}));
   RunFrames(2);
   EXPECT_EQ(std::ranges::count(StoredRows(), std::pair<std::string, bool>{"10201", true}), 1);
+}
+
+TEST_F(ChipsTest, ALockOrAGrantWhoseSaveFailsIsTakenBackOnScreenAndSaysSo) {
+  OpenChips();
+  SeedChips({{"10302", false}, {"10101", false}});
+  const auto grid = Grid();
+  const Rows rows = StoredRows();
+  TapButton(1);
+  {
+    FullDisk disk("PlayGemstone.xlsx");
+    Tap("ChipPopup/Panel/Body/Lock");
+    RunFrames(3);
+  }
+  ExpectTip("保存失败，锁定未改变");
+  EXPECT_EQ(Grid(), grid) << "the mark goes with the failed save, with no rebuild";
+  EXPECT_TRUE(IsShown("ChipPopup/Panel/Body/Lock/Unlocked"));
+  EXPECT_EQ(StoredRows(), rows);
+  // The lock works once saves do.
+  Tap("ChipPopup/Panel/Body/Lock");
+  RunFrames(3);
+  EXPECT_TRUE(std::get<2>(Grid()[1]));
+  Tap("ChipPopup/Panel/Close");
+  RunFrames(3);
+  EXPECT_TRUE(std::get<2>(Grid()[1])) << "after the rebuild too";
+
+  // A granted chip whose save fails leaves neither a row nor a button, and its task says so.
+  const size_t buttons = Buttons().size();
+  {
+    FullDisk disk("PlayGemstone.xlsx");
+    const Task<> save = GlobalData::GiveChips({kAll2});
+    RunFrames(3);
+    ASSERT_TRUE(save.IsDone());
+    EXPECT_THROW(save.Result(), FileError);
+  }
+  RunFrames(3);
+  EXPECT_EQ(Buttons().size(), buttons);
+  EXPECT_EQ(StoredRows().size(), rows.size());
 }
 
 TEST_F(ChipsTest, ChipsInlaidByTapsFillTheBoardInOrderAndRaiseTheNextBattlesWeapon) {

@@ -44,6 +44,9 @@ TEST_F(TavernTest, APaidDrawPaysOnceAndItsChipsReachTheInventory) {
   OpenChipChest();
   const size_t chips = Chips();
   Tap("ChipChest/Panel/Body/Normal/One");
+  // The payment and then the chips are saved before the reveal covers the button: a press meanwhile draws nothing.
+  Tap("ChipChest/Panel/Body/Normal/One");
+  RunFrames(2);
   EXPECT_FALSE(Screen::FindTappable("ChipChest/Panel/Body/Normal/One")) << "a second draw waits for the first";
   EndReveal();
   EXPECT_EQ(Wallet().Diamond, kTenPrice);
@@ -91,11 +94,16 @@ TEST_F(TavernTest, AFailedSaveTakesNothingSaysSoAndLeavesTheDrawsWorking) {
   struct Case {
     std::string button;
     std::string tip;
+    std::string file;
   };
-  for (const auto& [button, tip] :
-       {Case{"Premium/One", "保存失败，钻石已退还"}, Case{"Normal/One", "保存失败，免费次数已保留"}}) {
+  // The payment's save, and the chips' save that follows it.
+  for (const auto& [button, tip, file] : {Case{"Premium/One", "保存失败，钻石已退还", "Diamond.xlsx"},
+                                          Case{"Normal/One", "保存失败，免费次数已保留", "Diamond.xlsx"},
+                                          Case{"Premium/One", "保存失败，钻石已退还", "PlayGemstone.xlsx"},
+                                          Case{"Normal/One", "保存失败，免费次数已保留", "PlayGemstone.xlsx"}}) {
+    SCOPED_TRACE(button + " " + file);
     {
-      FullDisk disk("Diamond.xlsx");
+      FullDisk disk(file);
       Tap(button);
       hands.WaitFor("ToastTips(Clone)/Text");
     }

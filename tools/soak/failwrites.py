@@ -1,0 +1,173 @@
+"""Makes each step of each save fail in turn, through a purchase, a victory and a quit, and checks what the game does.
+
+A step is a write, a sync or a rename of a file that is to replace a save (faildisk.c). A clean run counts them; then,
+for every step N, a run makes step N alone fail, as a full or broken disk would. After each run the failure must be in
+the debug log, every file must open, and the next start must work; a failed purchase must tell the player, in the game's
+words, and refund; once writes work again the header, the wallet and the files must agree. A failed step of the quit
+must be told on stderr, leaving the old file. Usage: failwrites.py DRIVER [STRIDE]: every STRIDE-th step (1).
+"""
+
+import io
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+import openpyxl
+
+sys.path.insert(0, str(Path(__file__).parents[1]))
+from drive import DriveError, Game, Save
+from monkey import header_of
+
+NOW = ("--now", "2026-03-01T09:00:00")
+# The stamina shop sells 6 stamina for 50 diamonds.
+PURCHASE = ["tap Header/Stamina", "tap OpenShop", "tap btn_buy", "wait 1"]
+CLOSE = ["Rewards/Panel/Close", "BuyAP/Panel/Close", "StaminaPanel/Panel/Close"]
+NOT_SAVED = "保存失败"
+
+
+def steps_of(log):
+    """The steps taken so far, as (number, step, file, failed)."""
+    if not log.exists():
+        return []
+    lines = (line.split() for line in log.read_text().splitlines())
+    return [(int(words[0]), words[1], words[2], len(words) > 3) for words in lines]
+
+
+def tips(game):
+    return [control.text for control in game.do("tree").controls if NOT_SAVED in control.text]
+
+
+def close_pages(game):
+    for page in CLOSE:
+        if any(control.path.endswith(page) and control.tappable for control in game.do("tree").controls):
+            game.do(f"tap {page}")
+
+
+def balances(state):
+    return state.coins, state.diamonds, state.stamina
+
+
+def files_hold(driver, data):
+    row = Save(driver, data).rows("Diamond")[0]
+    return tuple(int(cell) for cell in row[:3])
+
+
+def check_files_open(data):
+    for file in data.rglob("*"):
+        if file.suffix == ".xlsx":
+            openpyxl.load_workbook(io.BytesIO(file.read_bytes()))
+        elif file.suffix == ".json":
+            json.loads(file.read_bytes())
+
+
+def play(driver, data, shim, log, fail_at):
+    """Plays the purchase, the victory and the quit. Yields the phase of each step, and what was seen and answered."""
+    environment = os.environ | {"LD_PRELOAD": str(shim), "WALLWATCH_FAIL_LOG": str(log),
+                                "WALLWATCH_FAIL_AT": str(fail_at)}
+    phases, seen = {}, {}
+    command = [driver, "--data-dir", data, *NOW, "-"]
+    game = subprocess.Popen(command, env=environment, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE, encoding="utf-8")
+    session = Game.__new__(Game)
+    session.process = game
+    try:
+        return steps_played(session, log, phases, seen)
+    except DriveError as error:
+        game.kill()
+        raise DriveError(f"step {fail_at}: {error}: {game.communicate()[1][-800:]}") from None
+
+
+def steps_played(session, log, phases, seen):
+    game = session.process
+    session.do("enter")
+    # The stamina earned while away is saved in the first frames. An answer shows that the game has got so far.
+    session.do("wait 1")
+    before = balances(session.do("state"))
+    phases["enter"] = len(steps_of(log))
+    for line in PURCHASE:
+        session.do(line)
+    seen["purchase"] = tips(session), before, balances(session.do("state"))
+    close_pages(session)
+    session.do("state")
+    phases["purchase"] = len(steps_of(log))
+    session.do("play 1")
+    session.do("wait 1")
+    state = session.do("state")
+    phases["victory"] = len(steps_of(log))
+    seen["end"] = balances(state), header_of(session), state.faults
+    _, errors = game.communicate()
+    phases["quit"] = len(steps_of(log))
+    return phases, seen, game.returncode, errors
+
+
+def phase_of(phases, number):
+    return next(name for name, last in phases.items() if number <= last)
+
+
+def check_run(driver, work, base, fail_at):
+    data, log = work / "data", work / "steps.log"
+    shutil.rmtree(data, ignore_errors=True)
+    shutil.copytree(base, data)
+    log.unlink(missing_ok=True)
+    phases, seen, status, errors = play(driver, data, work / "faildisk.so", log, fail_at)
+    failed = [step for step in steps_of(log) if step[3]]
+    if not failed:
+        return None
+    _, step, file, _ = failed[0]
+    phase = phase_of(phases, fail_at)
+    label = f"step {fail_at} ({step} {file}, in the {phase})"
+    assert f"cannot save {data}" in (data / "wallwatch.log").read_text(errors="replace"), \
+        f"{label}: the failure is not in the debug log"
+    end, shown, faults = seen["end"]
+    if phase == "quit":
+        # The last save of a workbook is a fault, told on stderr, and the old file stays.
+        assert status == 0 or file in errors, f"{label}: the quit ended with {status}: {errors[-500:]}"
+    else:
+        assert status == 0 and faults == 0, f"{label}: the game ended with {status}, {faults} faults: {errors[-500:]}"
+    assert shown in (None, end), f"{label}: the header shows {shown}, the wallet holds {end}"
+    if phase != "quit" or file != "Diamond.xlsx":
+        assert files_hold(driver, data) == end, f"{label}: the files hold {files_hold(driver, data)}, the game {end}"
+    if phase == "purchase" and file == "Diamond.xlsx":
+        told, before, after = seen["purchase"]
+        assert told, f"{label}: the player was not told"
+        assert after == before, f"{label}: the purchase took {before} to {after} and was not saved"
+    check_files_open(data)
+    with Game(driver, data, *NOW) as game:
+        game.do("enter")
+        state = game.do("state")
+        shown = header_of(game)
+    assert state.faults == 0 and balances(state) == files_hold(driver, data), f"{label}: the next start found {state}"
+    assert shown in (None, balances(state)), f"{label}: after a restart the header shows {shown}, not {state}"
+    return label
+
+
+def main(driver, stride="1"):
+    with tempfile.TemporaryDirectory(prefix="wallwatch-failwrites-") as folder:
+        work = Path(folder)
+        shim = Path(__file__).with_name("faildisk.c")
+        subprocess.run(["clang-16", "-shared", "-fPIC", shim, "-o", work / "faildisk.so", "-ldl"], check=True)
+        base = work / "base"
+        with Game(driver, base, *NOW) as game:
+            game.do("enter")
+        phases, _, status, errors = play(driver, shutil.copytree(base, work / "clean"), work / "faildisk.so",
+                                         work / "clean.log", 0)
+        assert status == 0, f"the clean run failed: {errors[-500:]}"
+        total = phases["quit"]
+        checked, faults = [], []
+        for number in range(1, total + 1, int(stride)):
+            try:
+                if label := check_run(driver, work, base, number):
+                    checked.append(label)
+            except (AssertionError, DriveError) as error:
+                faults.append(str(error))
+        for fault in faults:
+            print(fault)
+        assert not faults, f"{len(faults)} of the failed steps went wrong"
+        print(f"{len(checked)} of {total} save steps failed in turn ({phases}): each was told, and the files held")
+
+if __name__ == "__main__":
+    main(*sys.argv[1:])
