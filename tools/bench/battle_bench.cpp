@@ -38,6 +38,8 @@ class Battle {
  public:
   /// With five weapons and every upgrade, or `unarmed` with the musket alone.
   explicit Battle(std::int64_t enemies, bool unarmed = false) : enemies_(enemies) {
+    // As a window is there before the game starts.
+    TakeScreenshot(Vec2{1});
     StartGame();
     Hands lobby([this] { bench_.engine.RunFrame(); });
     Pilot::Enter(lobby);

@@ -1,7 +1,7 @@
 // The worst frame of the moments that may stall the lobby: the opening of each screen, the first time and again, and
 // the saves of a purchase, a workbook and the preferences. A frame is the logic and a drawing at 540x960, as a window
 // of half the screen's size shows it, and the clock is the real one, as in the game: background work is not waited for.
-// Two frames at 60 a second are 33 ms.
+// Two frames at 60 a second are 33 ms; "typical_ms", the middle frame, tells what drawing alone costs on the machine.
 #include <benchmark/benchmark.h>
 
 #include "app/game.h"
@@ -40,9 +40,18 @@ constexpr Screen kScreens[] = {
 class TimedLobby {
  public:
   TimedLobby() {
+    // As a window is there before the game starts.
+    TakeScreenshot(Vec2{1});
     StartGame();
     Pilot::Enter(hands);
     hands.Wait(kSettleSeconds);
+  }
+
+  /// The middle of all the frames so far: what a frame costs when nothing stalls.
+  double Typical() const {
+    std::vector<double> sorted = all_;
+    std::ranges::nth_element(sorted, sorted.begin() + sorted.size() / 2);
+    return sorted[sorted.size() / 2];
   }
 
   /// The worst frame of what `act` does and of the settling after it.
@@ -58,13 +67,14 @@ class TimedLobby {
     const auto start = std::chrono::steady_clock::now();
     engine_.RunFrame();
     TakeScreenshot(kScreenSize / 2.f);
-    worst_ =
-        std::max(worst_, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    all_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    worst_ = std::max(worst_, all_.back());
   }
 
   TempFolder data_;
   Engine engine_{{.assetFolder = Folders::OfProgram() / "assets", .dataFolder = data_.Path(), .seed = 1}};
   double worst_ = 0;
+  std::vector<double> all_;
 
  public:
   Hands hands{[this] { Frame(); }};
@@ -88,6 +98,7 @@ void OpenScreens(benchmark::State& state) {
     }
   }
   state.counters["worst_ms"] = worst;
+  state.counters["typical_ms"] = lobby.Typical();
   if (Faults::Count() > 0) state.SkipWithError(Faults::Latest().c_str());
 }
 
@@ -115,6 +126,7 @@ void Saves(benchmark::State& state) {
   }
   Background::Finish();
   state.counters["worst_ms"] = worst;
+  state.counters["typical_ms"] = lobby.Typical();
   if (Faults::Count() > 0) state.SkipWithError(Faults::Latest().c_str());
 }
 
