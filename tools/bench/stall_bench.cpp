@@ -108,6 +108,7 @@ void Saves(benchmark::State& state) {
   TimedLobby lobby;
   double worst = 0;
   std::vector<std::string> chips;
+  chips.reserve(kChips);
   for (int chip = 0; chip < kChips; ++chip) chips.push_back(fmt::format("10{}0{}", 1 + chip % 7, 1 + chip % 2));
   for (auto _ : state) {
     lobby.hands.Tap("MoreStamina");
