@@ -55,8 +55,16 @@ Enemy FirstLive(const auto& wanted) {
   return found == AiPool.end() ? nullptr : *found;
 }
 
+/// The most asked search, a few times for every blow: the distance comes first, since most of the field is far away and
+/// a death is one more record to read.
 Enemies Around(Vec3 center, float distance) {
-  return LiveWhere([&](const Enemy& enemy) { return HorizontalDistance(enemy->Position(), center) <= distance; });
+  Enemies found;
+  for (const Enemy& enemy : AiPool) {
+    if (enemy && HorizontalDistance(enemy->Position(), center) <= distance && !enemy->GetLocalDeath()) {
+      found.push_back(enemy);
+    }
+  }
+  return found;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "battle/targeting.h"
 #include "battle/wall.h"
 #include "bench/bench_engine.h"
+#include "config/global_base_data.h"
 #include "config/global_cache_data.h"
 #include "driver/pilot.h"
 #include "engine/core/random.h"
@@ -17,6 +18,7 @@
 #include "framework/events/state_events.h"
 #include "skills/advanced_skill.h"
 #include "skills/basics_skill.h"
+#include "skills/offer.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ namespace {
 constexpr int kWeapons[] = {2, 3, 4, 15};
 constexpr int kEnemyKinds = 3;
 constexpr float kWarmUpSeconds = 20;
+constexpr int kHighLevel = 100;
 
 void TakeEveryUpgrade(BasicsSkill& weapon) {
   for (int level = 0; level < 10; ++level) {
@@ -33,21 +36,24 @@ void TakeEveryUpgrade(BasicsSkill& weapon) {
 
 class Battle {
  public:
-  explicit Battle(std::int64_t enemies) : enemies_(enemies) {
+  /// With five weapons and every upgrade, or `unarmed` with the musket alone.
+  explicit Battle(std::int64_t enemies, bool unarmed = false) : enemies_(enemies) {
+    // As a window is there before the game starts.
+    TakeScreenshot(Vec2{1});
     StartGame();
     Hands lobby([this] { bench_.engine.RunFrame(); });
     Pilot::Enter(lobby);
+    // A commander of a high level, to whom every weapon is on offer, and so loaded as the battle opens.
+    if (unarmed) GlobalBaseData::RoleLevel = kHighLevel;
     // Without waves there are no level-ups, and while the spawner seems busy there is no victory.
     GlobalData::SetWavePicks({}, 1, "");
     EventCenter::TriggerEvent<EnterBattleStateEvent>();
     GlobalData::AiCreate->OpenCreat = true;
-    // Those the content does not have yet are left out; the counter "weapons" tells how many fire.
-    for (const int id : kWeapons) {
-      if (const SkillPtr weapon = GlobalCacheData::GetBasicsSkillData(id, false)) {
-        GlobalData::PlayerData->SetBasicsSkill(weapon);
-      }
+    if (!unarmed) {
+      // Those the content does not have yet are left out; the counter "weapons" tells how many fire.
+      for (const int id : kWeapons) Arm(id);
+      for (const SkillPtr& weapon : GlobalData::PlayerData->BaseSkills) TakeEveryUpgrade(*weapon);
     }
-    for (const SkillPtr& weapon : GlobalData::PlayerData->BaseSkills) TakeEveryUpgrade(*weapon);
     Hands([this] { RunFrame(); }).Wait(kWarmUpSeconds);
   }
 
@@ -58,6 +64,12 @@ class Battle {
   }
 
  private:
+  static void Arm(int weaponId) {
+    if (const SkillPtr weapon = GlobalCacheData::GetBasicsSkillData(weaponId, false)) {
+      GlobalData::PlayerData->SetBasicsSkill(weapon);
+    }
+  }
+
   static void Spawn() {
     const auto record = GlobalCacheData::GetAIData(1 + Random::Int(0, kEnemyKinds), true);
     record->SetHpUp(20);
@@ -93,8 +105,44 @@ void DrawnFrame(benchmark::State& state) {
   TimeFrames(state, [] { TakeScreenshot(kScreenSize / 2.f); });
 }
 
+double MillisecondsOf(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The worst drawn frame of the battle's first second on screen ("battle_open_ms"), and then of the seconds after each
+/// weapon on offer joins it, one after another, as if its card were taken ("weaponNN_ms"): the first shots, hits and
+/// effects of a weapon must not stall. "worst_ms" is the worst of the weapons.
+void FirstShots(benchmark::State& state) {
+  constexpr float kSecondsEach = 3;
+  Battle battle(state.range(), true);
+  double worst = 0;
+  Hands hands([&] {
+    worst = std::max(worst, MillisecondsOf([&] {
+                       battle.RunFrame();
+                       TakeScreenshot(kScreenSize / 2.f);
+                     }));
+  });
+  double worstOfAll = 0;
+  for (auto _ : state) {
+    hands.Wait(1);
+    state.counters["battle_open_ms"] = std::exchange(worst, 0);
+    for (const SkillPtr& weapon : std::vector(GlobalData::GlobalSkill)) {
+      GlobalData::PlayerData->SetBasicsSkill(weapon);
+      hands.Wait(kSecondsEach);
+      state.counters[fmt::format("weapon{:02}_ms", weapon->ID)] = worst;
+      worstOfAll = std::max(worstOfAll, std::exchange(worst, 0));
+    }
+  }
+  state.counters["worst_ms"] = worstOfAll;
+  state.counters["weapons"] = static_cast<double>(GlobalData::PlayerData->BaseSkills.size());
+  if (Faults::Count() > 0) state.SkipWithError(Faults::Latest().c_str());
+}
+
 // A fixed minute of game time, so that every size sees the same number of volleys.
 BENCHMARK(LogicFrame)->Name("battle")->Arg(100)->Arg(300)->Arg(1000)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawnFrame)->Name("drawn")->Arg(300)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FirstShots)->Name("stall/weapons")->Arg(30)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

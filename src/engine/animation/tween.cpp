@@ -1,6 +1,7 @@
 #include "engine/animation/tween.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/animation/paint.h"
 #include "engine/core/game_time.h"
@@ -53,9 +54,20 @@ auto ChangeOfAxis(Target& target, Get get, Set set, Axis axis, float to) {
 class Tween::Run {
  public:
   static inline std::vector<std::shared_ptr<Run>> all;
+  /// The runs of `all` by the object that each was made for, in the order made, so that killing an object's tweens
+  /// need not walk every tween of a crowded field.
+  static inline std::unordered_map<const SceneObject*, std::vector<Run*>> byObject;
 
   Run(SceneObject& object, float seconds, Begin begin)
-      : object(object), seconds(std::max(seconds, 0.0f)), begin_(std::move(begin)) {}
+      : object(object), key(&object), seconds(std::max(seconds, 0.0f)), begin_(std::move(begin)) {}
+
+  /// Takes a run that leaves `all` out of `byObject`.
+  static void Forget(const Run& run) {
+    const auto found = byObject.find(run.key);
+    if (found == byObject.end()) return;
+    std::erase(found->second, &run);
+    if (found->second.empty()) byObject.erase(found);
+  }
 
   bool IsRunning() const {
     return state_ == State::Running && object && std::ranges::none_of(tokens, &CancelToken::IsCancelled);
@@ -104,6 +116,8 @@ class Tween::Run {
   }
 
   Ref<SceneObject> object;
+  /// Where `object` was, its key in `byObject`.
+  const SceneObject* key;
   float seconds;
   float delay = 0;
   Ease ease = Ease::OutQuad;
@@ -202,7 +216,9 @@ class Tween::Run {
 };
 
 Tween::Tween(SceneObject& object, float seconds, Begin begin)
-    : run_(Run::all.emplace_back(std::make_shared<Run>(object, seconds, std::move(begin)))) {}
+    : run_(Run::all.emplace_back(std::make_shared<Run>(object, seconds, std::move(begin)))) {
+  Run::byObject[&object].push_back(run_.get());
+}
 
 Tween Tween::Move(SceneObject& object, Vec3 to, float seconds) {
   return {object, seconds, ChangeOf(object, &Transform::Position, &Transform::SetPosition, to)};
@@ -333,8 +349,13 @@ void Tween::Kill() const {
 }
 
 void Tween::KillAll(const SceneObject& object) {
-  for (size_t i = 0, count = Run::all.size(); i < count; ++i) {
-    if (Run::all[i]->object.Get() == &object) Run::all[i]->Kill();
+  const auto found = Run::byObject.find(&object);
+  if (found == Run::byObject.end()) return;
+  // By index and up to the count found: a kill may start tweens, which it leaves alone.
+  for (size_t i = 0, count = found->second.size(); i < count; ++i) {
+    Run* const run = Run::byObject.at(&object)[i];
+    // One made for an earlier object at the same address.
+    if (run->object.Get() == &object) run->Kill();
   }
 }
 
@@ -348,12 +369,15 @@ Task<> Tween::Finished() const {
 void Tween::StepAll() {
   for (size_t i = 0, count = Run::all.size(); i < count; ++i) Run::all[i]->Step();
   std::erase_if(Run::all, [](const auto& run) {
-    if (run->IsSpent()) run->Release();
-    return run->IsSpent();
+    if (!run->IsSpent()) return false;
+    run->Release();
+    Run::Forget(*run);
+    return true;
   });
 }
 
 void Tween::Clear() {
+  Run::byObject.clear();
   for (const auto& run : std::exchange(Run::all, {})) {
     run->Kill();
     run->Release();

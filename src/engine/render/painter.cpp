@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include "engine/core/faults.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/ui.h"
 
@@ -60,7 +61,9 @@ SDL_Rect Letterbox::ToSurface(const Rect& area) const {
   return {bottomLeft.x, topRight.y, topRight.x - bottomLeft.x, bottomLeft.y - topRight.y};
 }
 
-Painter::Painter(SDL_Window& window, Uint32 rendererFlags) : renderer_(MakeRenderer(window, rendererFlags)) {}
+Painter::Painter(SDL_Window& window, Uint32 rendererFlags) : renderer_(MakeRenderer(window, rendererFlags)) {
+  PictureDecoder::TurnOn();
+}
 
 void Painter::Paint(Vec2 size, const Picture& picture) {
   const Letterbox box(size);

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/data/fields.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/render/sdl.h"
 
 namespace {
@@ -75,10 +76,19 @@ Asset<Texture> Texture::FromResource(std::string_view path) {
   const auto file = Assets::FindFile(path, ".png");
   if (!file) return nullptr;
   const glm::ivec2 size = ReadPngSize(*file);
-  return std::make_shared<Texture>(size.x, size.y, [file](Pixels& pixels) { pixels = Pixels::Load(*file); });
+  auto texture = std::make_shared<Texture>(size.x, size.y, [file](Pixels& pixels) { pixels = Pixels::Load(*file); });
+  texture->ahead_ = PictureDecoder::Start(texture->source_, size.x, size.y);
+  return texture;
+}
+
+Texture::~Texture() {
+  if (ahead_) PictureDecoder::Drop(*ahead_);
 }
 
 Pixels Texture::Read() const {
+  if (const auto ahead = std::exchange(ahead_, nullptr)) {
+    if (std::optional<Pixels> pixels = PictureDecoder::Take(*ahead)) return std::move(*pixels);
+  }
   Pixels pixels(width_, height_);
   source_(pixels);
   return pixels;

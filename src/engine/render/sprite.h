@@ -29,6 +29,10 @@ struct Pixels {
   std::vector<std::uint8_t> bytes;
 };
 
+namespace PictureDecoder {
+class Ahead;
+}
+
 /// A picture that can be drawn. It knows only its size and where its pixels come from: they are asked for when it is
 /// drawn, so a run without a window never decodes any.
 class Texture {
@@ -37,6 +41,10 @@ class Texture {
   using Source = std::function<void(Pixels&)>;
 
   Texture(int width, int height, Source source) : width_(width), height_(height), source_(std::move(source)) {}
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
+  /// Once a window draws, the file starts to be decoded as it loads (`PictureDecoder`).
   static Asset<Texture> FromResource(std::string_view path);
 
   int Width() const { return width_; }
@@ -53,6 +61,8 @@ class Texture {
   int height_;
   Source source_;
   int version_ = 0;
+  /// The first reading, if it was started ahead.
+  mutable std::shared_ptr<PictureDecoder::Ahead> ahead_;
 };
 
 /// The margins of a nine-sliced picture that keep their size, in its pixels.

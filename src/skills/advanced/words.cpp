@@ -243,9 +243,11 @@ Vec3 PointOf(At place, const Cue& cue) {
   return place == At::Midway && cue.entity ? (cue.entity->Position() + enemy) / 2.f : enemy;
 }
 
-Step ForEnemiesNear(At centre, const Amount& radius, Steps steps) {
-  return [centre, radius, steps = std::move(steps)](Cue cue) {
-    for (const Enemy& enemy : GlobalData::IsHightWithinTheRange(radius(cue), PointOf(centre, cue))) {
+Step ForEnemiesNear(At centre, const Amount& radius, Steps steps, const char* countLine) {
+  return [centre, radius, steps = std::move(steps), countLine](Cue cue) {
+    const GlobalData::Enemies near = GlobalData::IsHightWithinTheRange(radius(cue), PointOf(centre, cue));
+    if (countLine) LogLine(countLine, {[count = static_cast<float>(near.size())](const Cue&) { return count; }})(cue);
+    for (const Enemy& enemy : near) {
       cue.enemy = enemy;
       if (enemy) Run(steps, cue);
     }

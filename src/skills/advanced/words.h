@@ -83,8 +83,9 @@ Step Resize(const Amount& scale);
 /// `Midway` lies between the entity and the enemy, or on the enemy once the entity's flight has ended.
 enum class At { Enemy, Entity, Midway, Commander, Wall };
 Vec3 PointOf(At place, const Cue& cue);
-/// With each live enemy within the radius as the cue's.
-Step ForEnemiesNear(At centre, const Amount& radius, Steps steps);
+/// With each live enemy within the radius as the cue's. A `countLine` goes to the debug log first, with their number
+/// for its "{}": that spares a second search of the field for the same enemies.
+Step ForEnemiesNear(At centre, const Amount& radius, Steps steps, const char* countLine = nullptr);
 Amount EnemiesNear(At centre, const Amount& radius);
 Step Blast(At centre, const Amount& radius = ExplosionRange, const Amount& damage = ExplosionInjury);
 /// The explosion's picture and sound, on the enemy and as wide as `ExplosionRange`.

@@ -67,8 +67,7 @@ const Family kVortex = {
       RaiseIfPositive(DamageValue, PercentageChange), Chance(ProbabilityIncrement, {OnHit({ChainFromCommander()})})}},
   {"EnhancedEddyCurrent", Counts::EveryLevel, {
       RaiseIfPositive(DamageValue, PercentageChange),
-      OnHit({LogLine("强化涡流:{}", {EnemiesNear(At::Enemy, AdsorptionRange)}),
-             ForEnemiesNear(At::Enemy, AdsorptionRange, {PullToEntity()})})}},
+      OnHit({ForEnemiesNear(At::Enemy, AdsorptionRange, {PullToEntity()}, "强化涡流:{}")})}},
   // The carrier's laser bombs bear it too, without a row, and so without a level.
   {"LaserBomb", Counts::Never, {AddIfPositive(AttackCount, NumberOfAttacks)}},
   // The vortex runs its kill callbacks once, 10 s into its life, also when that is its last frame.

@@ -1,0 +1,146 @@
+#include "engine/render/picture_decoder.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/render/sprite.h"
+
+namespace PictureDecoder {
+
+/// A picture's way through the decoder. All but `decode` is guarded by the decoder's mutex.
+class Ahead {
+ public:
+  enum class Progress { Waiting, Decoding, Done, Taken };
+
+  Ahead(std::function<void(Pixels&)> decode, int width, int height)
+      : decode(std::move(decode)), width(width), height(height) {}
+
+  size_t Bytes() const { return size_t{Pixels::kChannels} * width * height; }
+  /// Runs without the lock.
+  Pixels Decode() const {
+    Pixels decoded(width, height);
+    decode(decoded);
+    return decoded;
+  }
+
+  const std::function<void(Pixels&)> decode;
+  const int width;
+  const int height;
+  Pixels pixels;
+  std::exception_ptr error;
+  Progress progress = Progress::Waiting;
+};
+
+namespace {
+
+/// Several screens' worth: past it, pictures are decoded as they are first drawn.
+constexpr size_t kMostBytesAhead = size_t{256} << 20;
+constexpr size_t kWorkers = 3;
+
+class Decoder {
+ public:
+  ~Decoder() {
+    {
+      const std::scoped_lock lock(mutex_);
+      isClosing_ = true;
+    }
+    changed_.notify_all();
+    for (std::thread& worker : workers_) worker.join();
+  }
+
+  void TurnOn() {
+    const std::scoped_lock lock(mutex_);
+    isOn_ = true;
+  }
+
+  std::shared_ptr<Ahead> Start(std::function<void(Pixels&)> decode, int width, int height) {
+    auto ahead = std::make_shared<Ahead>(std::move(decode), width, height);
+    const std::scoped_lock lock(mutex_);
+    if (!isOn_ || isClosing_ || heldBytes_ + ahead->Bytes() > kMostBytesAhead) return nullptr;
+    heldBytes_ += ahead->Bytes();
+    queue_.push_back(ahead);
+    if (workers_.size() < std::min(queue_.size(), kWorkers)) workers_.emplace_back(&Decoder::Serve, this);
+    changed_.notify_all();
+    return ahead;
+  }
+
+  std::optional<Pixels> Take(Ahead& ahead) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return ahead.progress != Ahead::Progress::Decoding; });
+    const auto progress = std::exchange(ahead.progress, Ahead::Progress::Taken);
+    if (progress == Ahead::Progress::Taken) return std::nullopt;
+    heldBytes_ -= ahead.Bytes();
+    if (progress == Ahead::Progress::Done) {
+      if (ahead.error) std::rethrow_exception(ahead.error);
+      return std::move(ahead.pixels);
+    }
+    // Its turn has not come: this thread is the quicker.
+    lock.unlock();
+    return ahead.Decode();
+  }
+
+  void Drop(Ahead& ahead) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return ahead.progress != Ahead::Progress::Decoding; });
+    if (std::exchange(ahead.progress, Ahead::Progress::Taken) == Ahead::Progress::Taken) return;
+    heldBytes_ -= ahead.Bytes();
+    ahead.pixels = {};
+  }
+
+ private:
+  void Serve() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      changed_.wait(lock, [&] { return isClosing_ || !queue_.empty(); });
+      if (isClosing_) return;
+      // The latest first: what loaded last is what the screen about to open shows.
+      const std::shared_ptr<Ahead> ahead = std::move(queue_.back());
+      queue_.pop_back();
+      if (ahead->progress != Ahead::Progress::Waiting) continue;
+      ahead->progress = Ahead::Progress::Decoding;
+      lock.unlock();
+      Pixels pixels;
+      std::exception_ptr error;
+      try {
+        pixels = ahead->Decode();
+      } catch (...) {
+        error = std::current_exception();
+      }
+      lock.lock();
+      ahead->pixels = std::move(pixels);
+      ahead->error = error;
+      ahead->progress = Ahead::Progress::Done;
+      changed_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<std::shared_ptr<Ahead>> queue_;
+  size_t heldBytes_ = 0;
+  bool isOn_ = false;
+  bool isClosing_ = false;
+  std::vector<std::thread> workers_;
+};
+
+Decoder& TheDecoder() {
+  static Decoder decoder;
+  return decoder;
+}
+
+}  // namespace
+
+void TurnOn() { TheDecoder().TurnOn(); }
+
+std::shared_ptr<Ahead> Start(std::function<void(Pixels&)> decode, int width, int height) {
+  return TheDecoder().Start(std::move(decode), width, height);
+}
+
+std::optional<Pixels> Take(Ahead& ahead) { return TheDecoder().Take(ahead); }
+
+void Drop(Ahead& ahead) { TheDecoder().Drop(ahead); }
+
+}  // namespace PictureDecoder

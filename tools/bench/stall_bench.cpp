@@ -1,0 +1,137 @@
+// The worst frame of the moments that may stall the lobby: the opening of each screen, the first time and again, and
+// the saves of a purchase, a workbook and the preferences. A frame is the logic and a drawing at 540x960, as a window
+// of half the screen's size shows it, and the clock is the real one, as in the game: background work is not waited for.
+// Two frames at 60 a second are 33 ms; "typical_ms", the middle frame, tells what drawing alone costs on the machine.
+#include <benchmark/benchmark.h>
+
+#include "app/game.h"
+#include "config/progress_cells.h"
+#include "driver/pilot.h"
+#include "driver/temp_folder.h"
+#include "engine/engine.h"
+#include "engine/render/screenshot.h"
+#include "engine/storage/folders.h"
+#include "engine/tasks/background.h"
+
+namespace {
+
+/// Long enough for a screen to load, lay out and settle.
+constexpr float kSettleSeconds = 1;
+
+struct Screen {
+  const char* name;
+  const char* open;
+  const char* close;
+};
+
+constexpr Screen kScreens[] = {
+    {"tavern", "TavernTab", "BattleTab"},
+    {"equipment", "EquipmentTab", "BattleTab"},
+    {"campsite", "CampsiteTab", "BattleTab"},
+    {"explore", "ExploreTab", "BattleTab"},
+    {"sign_in", "SignBtn", "SignIn/Panel/Close"},
+    {"mail", "MailBtn", "Mail/Panel/Close"},
+    {"gift_code", "GiftBtn", "GiftCode/Panel/Close"},
+    {"settings", "Settings", "Set/Panel/Close"},
+    {"stamina", "MoreStamina", "StaminaPanel/Panel/Close"},
+    {"star_rewards", "Award", "StarRewards/Panel/Close"},
+};
+
+class TimedLobby {
+ public:
+  TimedLobby() {
+    // As a window is there before the game starts.
+    TakeScreenshot(Vec2{1});
+    StartGame();
+    Pilot::Enter(hands);
+    hands.Wait(kSettleSeconds);
+  }
+
+  /// The middle of all the frames so far: what a frame costs when nothing stalls.
+  double Typical() const {
+    std::vector<double> sorted = all_;
+    std::ranges::nth_element(sorted, sorted.begin() + sorted.size() / 2);
+    return sorted[sorted.size() / 2];
+  }
+
+  /// The worst frame of what `act` does and of the settling after it.
+  double Worst(const std::function<void()>& act) {
+    worst_ = 0;
+    act();
+    hands.Wait(kSettleSeconds);
+    return worst_;
+  }
+
+ private:
+  void Frame() {
+    const auto start = std::chrono::steady_clock::now();
+    engine_.RunFrame();
+    TakeScreenshot(kScreenSize / 2.f);
+    all_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    worst_ = std::max(worst_, all_.back());
+  }
+
+  TempFolder data_;
+  Engine engine_{{.assetFolder = Folders::OfProgram() / "assets", .dataFolder = data_.Path(), .seed = 1}};
+  double worst_ = 0;
+  std::vector<double> all_;
+
+ public:
+  Hands hands{[this] { Frame(); }};
+};
+
+void Report(benchmark::State& state, const std::string& name, double milliseconds, double& worstOfAll) {
+  state.counters[name + "_ms"] = milliseconds;
+  worstOfAll = std::max(worstOfAll, milliseconds);
+}
+
+/// Each screen opened and closed twice: counters "NAME_ms" for the first opening, "NAME_again_ms" for the second.
+void OpenScreens(benchmark::State& state) {
+  TimedLobby lobby;
+  double worst = 0;
+  for (auto _ : state) {
+    for (const auto& [name, open, close] : kScreens) {
+      for (const std::string round : {"", "_again"}) {
+        Report(state, name + round, lobby.Worst([&] { lobby.hands.Tap(open); }), worst);
+        lobby.Worst([&] { lobby.hands.Tap(close); });
+      }
+    }
+  }
+  state.counters["worst_ms"] = worst;
+  state.counters["typical_ms"] = lobby.Typical();
+  if (Faults::Count() > 0) state.SkipWithError(Faults::Latest().c_str());
+}
+
+/// A purchase (stamina for diamonds), a workbook of hundreds of chips, and a switch of the settings.
+void Saves(benchmark::State& state) {
+  constexpr int kChips = 500;
+  TimedLobby lobby;
+  double worst = 0;
+  std::vector<std::string> chips;
+  chips.reserve(kChips);
+  for (int chip = 0; chip < kChips; ++chip) chips.push_back(fmt::format("10{}0{}", 1 + chip % 7, 1 + chip % 2));
+  for (auto _ : state) {
+    lobby.hands.Tap("MoreStamina");
+    lobby.hands.Wait(kSettleSeconds);
+    Report(state, "purchase", lobby.Worst([&] { lobby.hands.Tap("BuyStamina"); }), worst);
+    lobby.hands.Tap("StaminaPanel/Panel/Close");
+    Report(state, "workbook", lobby.Worst([&] {
+      const Task<> saved = ExcelUtility::SetPlayInExcel(chips);
+      lobby.hands.WaitUntil("the chips are saved", [&] { return saved.IsDone(); });
+    }),
+           worst);
+    lobby.hands.Tap("Settings");
+    lobby.hands.Wait(kSettleSeconds);
+    Report(state, "preferences", lobby.Worst([&] { lobby.hands.Tap("tog1"); }), worst);
+    lobby.hands.Tap("Set/Panel/Close");
+  }
+  Background::Finish();
+  state.counters["worst_ms"] = worst;
+  state.counters["typical_ms"] = lobby.Typical();
+  if (Faults::Count() > 0) state.SkipWithError(Faults::Latest().c_str());
+}
+
+BENCHMARK(OpenScreens)->Name("stall/screens")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Saves)->Name("stall/saves")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
