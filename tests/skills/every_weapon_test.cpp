@@ -3,11 +3,11 @@
 #include <set>
 
 #include "battle/ai_create_manager.h"
-#include "engine/storage/preferences.h"
 #include "config/records/skill.h"
 #include "engine/core/game_time.h"
 #include "engine/data/json.h"
 #include "engine/render/screenshot.h"
+#include "engine/storage/preferences.h"
 #include "skills/effects/status_effect.h"
 #include "support/weapon_test.h"
 #include "ui/battle/lv_up_ui.h"
