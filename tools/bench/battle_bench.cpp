@@ -10,11 +10,11 @@
 #include "battle/targeting.h"
 #include "battle/wall.h"
 #include "bench/bench_engine.h"
-#include "config/global_base_data.h"
 #include "config/global_cache_data.h"
 #include "driver/pilot.h"
 #include "engine/core/random.h"
 #include "engine/render/screenshot.h"
+#include "engine/storage/preferences.h"
 #include "framework/events/state_events.h"
 #include "skills/advanced_skill.h"
 #include "skills/basics_skill.h"
@@ -44,7 +44,7 @@ class Battle {
     Hands lobby([this] { bench_.engine.RunFrame(); });
     Pilot::Enter(lobby);
     // A commander of a high level, to whom every weapon is on offer, and so loaded as the battle opens.
-    if (unarmed) GlobalBaseData::RoleLevel = kHighLevel;
+    if (unarmed) Preferences::SetInt("RoleLevel", kHighLevel);
     // Without waves there are no level-ups, and while the spawner seems busy there is no victory.
     GlobalData::SetWavePicks({}, 1, "");
     EventCenter::TriggerEvent<EnterBattleStateEvent>();
