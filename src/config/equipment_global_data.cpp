@@ -65,7 +65,9 @@ EquipmentMatchingGem& Loadouts() {
   return *LoadoutStore::Instance().loadouts;
 }
 
-void SetEquipmentMatchingGemInExcel() { LoadEquiment::SetEquipmentMatchingGemInExcel(Loadouts()); }
+/// A failed save leaves the loadouts that the file holds: the next change saves them all again, and a first start
+/// that is not saved is a first start again.
+void SetEquipmentMatchingGemInExcel() { IgnoringFailure(LoadEquiment::SetEquipmentMatchingGemInExcel(Loadouts())); }
 
 ChipSlot& GetEqUIPmentInIndex() { return Loadouts().EquipmentMatching[KnownKey(CurrentCenterIndex)]; }
 

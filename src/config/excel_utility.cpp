@@ -73,8 +73,17 @@ class OpenWorkbook {
     return task;
   }
 
+  /// At the quit nothing more can be done for a save that fails, so it is logged with the file's name, and the old
+  /// file stays.
   void SaveLeftovers() const {
-    if (current_ != saved_) Faults::Guard("the last save", [this] { SaveFile(file_, current_->Encode()); });
+    if (current_ == saved_) return;
+    Faults::Guard("the last save", [this] {
+      try {
+        SaveFile(file_, current_->Encode());
+      } catch (const FileError& error) {
+        Log::Error("the last save of {} failed: {}", name_, error.what());
+      }
+    });
   }
 
  private:

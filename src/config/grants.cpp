@@ -10,6 +10,7 @@
 #include "config/table_readers.h"
 #include "config/wallet_row.h"
 #include "framework/events/lobby_events.h"
+#include "framework/ui_mgr.h"
 
 namespace GlobalData {
 namespace {
@@ -54,15 +55,27 @@ std::vector<int> ChipsOf(const ItemCounts& items) {
   return chips;
 }
 
+void RequireScreen(int rewardId) {
+  if (!RewardsUI || !gemstoneContent) throw Error("there is no screen to take the reward {}", rewardId);
+}
+
 /// Yields the chips' save.
 Task<> Grant(int rewardId) {
-  if (!RewardsUI || !gemstoneContent) throw Error("there is no screen to take the reward {}", rewardId);
+  RequireScreen(rewardId);
   const auto reward = ClassFactory::CreateClass<BasicRewards>(ExcelUtility::GetExcelContentById(rewardId, "Rewards"));
   const std::vector<int> chipIds = ChipsOf(reward->GetPropDic());
   const Task<> chips = GiveChips(chipIds);
   if (!chipIds.empty()) EventCenter::TriggerEvent<EquipMentEvent>();
   RewardsUI(reward->GoldCoin, reward->Diamond, 0, reward->GetPropDic());
   return chips;
+}
+
+Task<> TellIfChipsNotSaved(Task<> chips) {
+  try {
+    co_await chips;
+  } catch (const Error&) {
+    ShowToast(kChipsNotSaved);
+  }
 }
 
 }  // namespace
@@ -107,37 +120,68 @@ void RoleUpgrading() {
 
 void SetSignArrayData() {
   Log::Info("签到1");
-  LoadTable(&kSignCell, &SignArray, SignWeek(false), SignWeek(true));
+  // A first week that is not saved is begun again at the next start, and a claim saves it as well.
+  IgnoringFailure(LoadTable(&kSignCell, &SignArray, SignWeek(false), SignWeek(true)));
 }
 
 Task<> SaveSignArray() { return kSignCell.Save(SignArray); }
 
-void StartSignWeek() {
-  kSignCell.Save(SignWeek(false));
+Task<bool> StartSignWeek() {
+  const Task<> save = kSignCell.Save(SignWeek(false));
   SetSignArrayData();
+  try {
+    co_await save;
+  } catch (const Error&) {
+    // The file still holds the old week.
+    SetSignArrayData();
+    co_return false;
+  }
+  co_return true;
 }
 
 Task<> SetGlobalEndLessData() {
-  // Writes of one workbook keep their order, so the gift codes need not wait for the first save.
-  const Task<> endless = LoadTable(&kEndlessCell, &EndLessData, GlobalConstData::EndLessCount);
-  const Task<> codes = LoadTable(&kExchangeCell, &Exchange, GlobalConstData::Exchange);
+  // Writes of one workbook keep their order, so the gift codes need not wait for the first save. A default that is
+  // not saved is stored again at the next start, and the table's own saves take it along.
+  const Task<> endless = IgnoringFailure(LoadTable(&kEndlessCell, &EndLessData, GlobalConstData::EndLessCount));
+  const Task<> codes = IgnoringFailure(LoadTable(&kExchangeCell, &Exchange, GlobalConstData::Exchange));
   co_await endless;
   co_await codes;
 }
 
-Task<> SaveExchange() { return kExchangeCell.Save(Exchange); }
+Task<> SaveExchange() {
+  try {
+    co_await kExchangeCell.Save(Exchange);
+  } catch (const Error&) {
+    Exchange = kExchangeCell.Load().value_or(decltype(Exchange)());
+    throw;
+  }
+}
 
+/// The rewards leave the table, and the table is saved, before they pay: no failure or quit can make them pay twice.
 Task<> SetEndLessDataInPlayer() {
   if (!IsEndLess) co_return;
+  std::vector<int> earned;
   for (const auto& [rewardId, bounds] : decltype(EndLessData)(EndLessData)) {
     if (std::ranges::none_of(bounds, [](int wave) { return EndLessCount >= wave; })) continue;
-    // One reward that fails must not keep those already granted from being struck off.
-    Faults::Guard("endless reward", [id = rewardId] {
-      IgnoringFailure(Grant(id));
+    // A reward that nobody can take stays to be earned, and keeps no other from being struck off.
+    Faults::Guard("endless reward", [&, id = rewardId] {
+      RequireScreen(id);
       EndLessData.Erase(id);
+      earned.push_back(id);
     });
   }
-  kEndlessCell.Save(EndLessData);
+  if (earned.empty()) co_return;
+  try {
+    co_await kEndlessCell.Save(EndLessData);
+  } catch (const Error&) {
+    // The file still offers them, and so does the table: the next run that reaches them pays them.
+    EndLessData = kEndlessCell.Load().value_or(decltype(EndLessData)());
+    co_return ShowToast(kRewardNotSaved);
+  }
+  for (const int id : earned) {
+    // The rest of a reward stays granted when its chips are not saved.
+    Faults::Guard("endless reward", [id] { TellIfChipsNotSaved(Grant(id)); });
+  }
 }
 
 }  // namespace GlobalData

@@ -11,6 +11,11 @@
 /// and reads as nothing to claim; save the tables through the functions here, which leave such a cell as it is.
 namespace GlobalData {
 
+/// What a grant of chips whose save failed tells the player.
+inline constexpr char kChipsNotSaved[] = "保存失败，芯片未获得";
+/// What a claim whose save failed tells the player: the reward is still to be claimed.
+inline constexpr char kRewardNotSaved[] = "保存失败，奖励未领取";
+
 // What the lobby supplies, as `{this, &Class::Method}`.
 
 /// Shows the reward pop-up, and credits coins, diamonds, stamina and items.
@@ -38,8 +43,8 @@ inline int SignCount = 0;
 /// Loads `SignArray`, or starts the first week.
 void SetSignArrayData();
 Task<> SaveSignArray();
-/// Saves and loads seven unclaimed days.
-void StartSignWeek();
+/// Saves and loads seven unclaimed days. Yields false when the save failed, and the old week is loaded again.
+Task<bool> StartSignWeek();
 
 // Endless rewards and gift codes.
 
@@ -51,10 +56,12 @@ inline OrderedMap<std::string, int> Exchange;
 inline bool IsEndLess = false;
 inline int EndLessCount = 0;
 
-/// Loads both tables, storing the default of one that the save lacks.
+/// Loads both tables, storing the default of one that the save lacks. The task does not fail.
 Task<> SetGlobalEndLessData();
+/// When the save fails, the table is loaded again from the file, and the task fails.
 Task<> SaveExchange();
-/// After an endless run, grants each reward that it has earned for the first time.
+/// After an endless run, grants each reward that it has earned for the first time. A failed save is told, and the
+/// task does not fail.
 Task<> SetEndLessDataInPlayer();
 
 }  // namespace GlobalData

@@ -56,12 +56,16 @@ void RollDayOver() {
   Log::Info("签到2dd:{}", SignCount);
 }
 
-void ResetFinishedWeek() {
+/// A new week whose save fails leaves the count past the week, so that the next start begins it again.
+Task<> ResetFinishedWeek() {
   using GlobalData::SignCount;
-  if (SignCount % kSignDays != 1 || SignCount == 1) return;
-  SignCount = 1;
-  GlobalData::StartSignWeek();
+  if (SignCount <= kSignDays) co_return;
+  const int reached = std::exchange(SignCount, 1);
   Log::Info("签到重置");
+  if (co_await GlobalData::StartSignWeek()) co_return;
+  SignCount = reached;
+  Preferences::SetString(InitExcelData::lastData, std::to_string(SignCount));
+  EventCenter::TriggerEvent<SignWeekLoadedEvent>();
 }
 
 }  // namespace

@@ -164,9 +164,10 @@ bool RefreshAd::LoadReward() {
 bool TreasureChestAdvertising::LoadReward(Callback<> granted) {
   return Load([granted] {
     Log::Info("展示完成");
-    GameCurrency::Live().Grant({.coins = Draw(1, kMostRandomCoins),
-                                .diamonds = Draw(1, kMostRandomDiamonds),
-                                .stamina = Draw(0, kMostRandomStamina)});
+    // The wallet keeps a grant whose save fails, for its next save.
+    IgnoringFailure(GameCurrency::Live().Grant({.coins = Draw(1, kMostRandomCoins),
+                                                .diamonds = Draw(1, kMostRandomDiamonds),
+                                                .stamina = Draw(0, kMostRandomStamina)}));
     granted();
   });
 }

@@ -35,7 +35,7 @@ class GrantTest : public ConfigTest {
     Await(SetGlobalEndLessData());
     IsEndLess = true;
     EndLessCount = waves;
-    SetEndLessDataInPlayer();
+    Await(SetEndLessDataInPlayer());
     Restart();
   }
 

@@ -1,5 +1,6 @@
 #include "config/progress_cells.h"
 
+#include <atomic>
 #include <latch>
 
 #include "config/store_test.h"
@@ -86,6 +87,34 @@ TEST_F(ProgressCellsTest, AStuckDiskHoldsUpNoFrameAndNoRead) {
   Quit();
   SetSaveSaboteur({});
   EXPECT_TRUE(save.IsDone());
+}
+
+TEST_F(ProgressCellsTest, ALastSaveThatFailsAtTheQuitIsLoggedByNameAndLeavesTheOldFile) {
+  options.virtualStart.reset();
+  Restart();
+  Put("Sign.xlsx", {{"old"}});
+  // The first save is held up, so the second write is still waiting at the quit; every later save fails.
+  std::latch isUnstuck(1);
+  std::atomic<int> saves = 0;
+  SetSaveSaboteur([&](SaveStep step, const std::filesystem::path&) {
+    if (step != SaveStep::Write) return 0;
+    if (saves++ > 0) return ENOSPC;
+    isUnstuck.wait();
+    return 0;
+  });
+  const LogSpy log;
+  const Task<> first = SetSignData("first");
+  RunFrames(2);
+  const Task<> last = SetSignData("last");
+  Preferences::SetInt("day", 1);
+  isUnstuck.count_down();
+  Quit();
+  SetSaveSaboteur({});
+  EXPECT_NO_THROW(first.Result());
+  if (last.IsDone()) EXPECT_THROW(last.Result(), FileError);
+  EXPECT_GE(log.Count("Sign.xlsx: No space"), 1);
+  EXPECT_EQ(log.Count("preferences.json: No space"), 1);
+  EXPECT_EQ(OnDisk("Sign.xlsx").Text(1, 1), "first");
 }
 
 TEST_F(ProgressCellsTest, AFailedSaveTakesBackItsOwnChangeOnly) {

@@ -7,6 +7,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "support/game_test.h"
+#include "support/save_tools.h"
 
 namespace {
 
@@ -43,6 +44,24 @@ TEST_F(CalendarTest, EachNewDateCountsOnceAndTheEighthBeginsANewWeek) {
   EXPECT_EQ(SignCount, 7);
   EXPECT_TRUE(SignArray[1]);
   StartAt("2026-03-22T12:00:00");
+  EXPECT_EQ(SignCount, 1);
+  EXPECT_FALSE(SignArray[1]);
+}
+
+TEST_F(CalendarTest, ANewWeekThatIsNotSavedBeginsAtTheNextStart) {
+  StartAt("2026-03-01T12:00:00");
+  SignArray[1] = true;
+  Await(GlobalData::SaveSignArray());
+  SignCount = 6;
+  StartAt("2026-03-02T12:00:00");
+  {
+    const FullDisk disk("Sign.xlsx");
+    StartAt("2026-03-03T12:00:00");
+    RunFrames(3);
+  }
+  EXPECT_EQ(SignCount, 8);
+  EXPECT_TRUE(SignArray[1]) << "the old week, as the file holds it";
+  StartAt("2026-03-04T12:00:00");
   EXPECT_EQ(SignCount, 1);
   EXPECT_FALSE(SignArray[1]);
 }

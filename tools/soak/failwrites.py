@@ -4,7 +4,7 @@ A step is a write, a sync or a rename of a file that is to replace a save (faild
 for every step N, a run makes step N alone fail, as a full or broken disk would. After each run the failure must be in
 the debug log, every file must open, and the next start must work; a failed purchase must tell the player, in the game's
 words, and refund; once writes work again the header, the wallet and the files must agree. A failed step of the quit
-must be told on stderr, leaving the old file. Usage: failwrites.py DRIVER [STRIDE]: every STRIDE-th step (1).
+is no fault: it is logged as an error that names the file, and the old file stays. Usage: failwrites.py DRIVER [STRIDE]: every STRIDE-th step (1).
 """
 
 import io
@@ -120,14 +120,12 @@ def check_run(driver, work, base, fail_at):
     _, step, file, _ = failed[0]
     phase = phase_of(phases, fail_at)
     label = f"step {fail_at} ({step} {file}, in the {phase})"
-    assert f"cannot save {data}" in (data / "wallwatch.log").read_text(errors="replace"), \
-        f"{label}: the failure is not in the debug log"
+    logged = [line for line in (data / "wallwatch.log").read_text(errors="replace").splitlines()
+              if f"cannot save {data}" in line]
+    assert any(file in line for line in logged), f"{label}: the failure is not in the debug log"
     end, shown, faults = seen["end"]
-    if phase == "quit":
-        # The last save of a workbook is a fault, told on stderr, and the old file stays.
-        assert status == 0 or file in errors, f"{label}: the quit ended with {status}: {errors[-500:]}"
-    else:
-        assert status == 0 and faults == 0, f"{label}: the game ended with {status}, {faults} faults: {errors[-500:]}"
+    assert status == 0 and faults == 0 and "fault" not in errors, \
+        f"{label}: the game ended with {status}, {faults} faults: {errors[-500:]}"
     assert shown in (None, end), f"{label}: the header shows {shown}, the wallet holds {end}"
     if phase != "quit" or file != "Diamond.xlsx":
         assert files_hold(driver, data) == end, f"{label}: the files hold {files_hold(driver, data)}, the game {end}"

@@ -103,7 +103,16 @@ void Flush() {
 
 void Close() {
   Background::Finish();
-  if (store.isChanged) Faults::Guard("the last save", [] { SaveFile(store.file, Encode(store.values)); });
+  // At the quit nothing more can be done for a save that fails: it is logged, and the old file stays.
+  if (store.isChanged) {
+    Faults::Guard("the last save", [] {
+      try {
+        SaveFile(store.file, Encode(store.values));
+      } catch (const FileError& error) {
+        Log::Error("the last save of {} failed: {}", store.file.filename().native(), error.what());
+      }
+    });
+  }
   store = {};
 }
 

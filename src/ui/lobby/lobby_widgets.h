@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/game_currency.h"
+#include "config/grants.h"
 #include "config/records/rewards.h"
 #include "engine/core/color.h"
 #include "engine/scene/scene_object.h"
@@ -68,8 +69,7 @@ void TintTab(Button& tab, Text& label, bool isChosen);
 /// Opens the pop-up that sells stamina.
 void ShowStaminaShop();
 
-/// What a grant of chips whose save failed tells the player.
-inline constexpr char kChipsNotSaved[] = "保存失败，芯片未获得";
+using GlobalData::kChipsNotSaved;
 /// Shows `tip` if `save` fails, whose failure is logged where it happened.
 Task<> TellIfNotSaved(Task<> save, std::string tip);
 

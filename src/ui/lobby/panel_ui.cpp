@@ -43,10 +43,18 @@ Task<> PanelUI::SetData() {
     isRedeeming_ = false;
     co_return;
   }
-  // The code leaves the table before it pays, so that no second press, failure or quit can make it pay again.
+  // The code leaves the table, and the table is saved, before it pays: no second press, failure or quit can make it
+  // pay again. A code whose save fails is still offered, as the file has it.
   const int reward = GlobalData::Exchange.At(*code);
   GlobalData::Exchange.Erase(*code);
-  const Task<> saved = GlobalData::SaveExchange();
+  try {
+    co_await GlobalData::SaveExchange();
+  } catch (const Error&) {
+    ShowOrClosePage(*back, false);
+    StartRoutine(ShowText(GlobalData::kRewardNotSaved));
+    isRedeeming_ = false;
+    co_return;
+  }
   try {
     // The rest of the reward stays granted when its chips are not saved.
     co_await Lobby::TellIfNotSaved(GlobalData::SetPlayer(reward), Lobby::kChipsNotSaved);
@@ -54,7 +62,6 @@ Task<> PanelUI::SetData() {
     co_await Seconds(kPaidSeconds);
     if (audioSource) audioSource->Play();
     ShowOrClosePage(*back, false);
-    co_await saved;
   } catch (...) {
     isRedeeming_ = false;
     throw;

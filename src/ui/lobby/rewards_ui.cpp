@@ -31,7 +31,8 @@ Task<> RewardsUI::Init(int jb, int bs, int tl, ItemCounts dic) {
   const Amounts gain{jb, bs, tl, std::move(dic)};
   GameCurrency& wallet = UserInfoUI::GetGameCurrency();
   LogGrant(wallet, gain);
-  co_await wallet.Grant(gain, {.stamina = SaturatingSubtract(0, tl)});
+  // The wallet keeps a grant whose save fails, for its next save, so the reward is shown all the same.
+  co_await IgnoringFailure(wallet.Grant(gain, {.stamina = SaturatingSubtract(0, tl)}));
   Show(gain);
 }
 

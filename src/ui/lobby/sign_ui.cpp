@@ -8,6 +8,7 @@
 #include "framework/event_center.h"
 #include "framework/events/lobby_events.h"
 #include "framework/ui_ctrl.h"
+#include "framework/ui_mgr.h"
 #include "ui/lobby/lobby_widgets.h"
 
 REGISTER_CLASS(SignBtnUI);
@@ -94,11 +95,24 @@ void SignUI::OnClaimed(Button& button, int id) {
   view.Init(true, true, unused);
   if (!day) return;
   GlobalData::SignArray[id] = true;
-  GlobalData::SaveSignArray();
-  Lobby::TellIfNotSaved(GlobalData::SetPlayer(day->RewardID), Lobby::kChipsNotSaved);
   const bool othersRemain = NotSignCount >= 2;
   NotSignCount = std::max(NotSignCount - 1, 0);
   EventCenter::TriggerEvent(PointNoticeEvent{kSignNotice, othersRemain});
+  Claim(id, day->RewardID);
+}
+
+/// The day is struck off in the file before it pays, so that no failure or quit can make it pay twice.
+Task<> SignUI::Claim(int id, int rewardId) {
+  co_await EndsWith(*this);
+  try {
+    co_await GlobalData::SaveSignArray();
+  } catch (const Error&) {
+    // The file still offers the day, and so does the page again.
+    GlobalData::SignArray[id] = false;
+    SetInit();
+    co_return ShowToast(GlobalData::kRewardNotSaved);
+  }
+  Lobby::TellIfNotSaved(GlobalData::SetPlayer(rewardId), Lobby::kChipsNotSaved);
 }
 
 void SignUI::ShowOrClosePage(bool isOn) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/behaviour.h"
+#include "engine/tasks/task.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 
@@ -30,6 +31,7 @@ class SignUI : public Behaviour {
   /// Draws the reward of day `id`.
   void InitRewards(int id);
   void OnClaimed(Button& button, int id);
+  Task<> Claim(int id, int rewardId);
   void ShowOrClosePage(bool isOn);
   void OnClose() { ShowOrClosePage(false); }
 

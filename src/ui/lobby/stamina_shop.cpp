@@ -89,7 +89,8 @@ void RegainStrength::ShowUIBtn() { Lobby::ShowStaminaShop(); }
 void RegainStrength::Regain() {
   if (!MayRefill(GameCurrency::GetCount(kVideos))) return ShowTip(kNoneLeft);
   UseOne(kVideos);
-  GameCurrency::Live().Grant({.stamina = GlobalConstData::WatchAdsRestore});
+  // The wallet keeps a grant whose save fails, for its next save.
+  IgnoringFailure(GameCurrency::Live().Grant({.stamina = GlobalConstData::WatchAdsRestore}));
   ShowTip("暂无广告，直接赠送");
 }
 

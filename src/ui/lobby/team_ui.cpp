@@ -33,6 +33,7 @@ constexpr int kPortraitChild = 1;
 constexpr int kMarkChild = 5;
 constexpr int kWeaponType = 1;
 constexpr float kSecondsBeforeMarks = 1.5f;
+constexpr char kTeamNotSaved[] = "保存失败，队伍未改变";
 
 bool IsTaken(int place) {
   return std::ranges::any_of(AssistantArray, [&](const auto& entry) { return entry.second == place; });
@@ -113,7 +114,7 @@ void TeamUI::Deploy(const AssistantPtr& assistant, const Ref<AssistantUI>& card)
   AnalyticsData::Instance().SetEventData("GoBattle");
   FillPlace(place, assistant);
   if (card) card->DesThis();
-  kTeamCell.Save(AssistantArray);
+  SaveTeam();
   OnTeamChanged();
 }
 
@@ -121,11 +122,26 @@ void TeamUI::Withdraw(const AssistantPtr& assistant) {
   if (const int* place = AssistantArray.Find(assistant->ID)) {
     ClearPlace(*place);
     AssistantArray.Erase(assistant->ID);
-    kTeamCell.Save(AssistantArray);
+    SaveTeam();
     assistantDic[assistant->ID] = assistant;
     AddCard(assistant);
   }
   OnTeamChanged();
+}
+
+/// A team whose save fails goes back on screen to the one that the cell holds, which takes along a later change
+/// that is still waiting to be saved.
+Task<> TeamUI::SaveTeam() {
+  co_await EndsWith(*this);
+  try {
+    co_await kTeamCell.Save(AssistantArray);
+  } catch (const Error&) {
+    ShowToast(kTeamNotSaved);
+    LoadAssistants();
+    LoadTeam();
+    UpdatePage();
+    OnTeamChanged();
+  }
 }
 
 void TeamUI::OnRisen(const Assistant& assistant) {

@@ -53,6 +53,7 @@ class TeamUI final : public Behaviour {
   void AddCard(const AssistantPtr& assistant);
   void Deploy(const AssistantPtr& assistant, const Ref<AssistantUI>& card);
   void Withdraw(const AssistantPtr& assistant);
+  Task<> SaveTeam();
   void FillPlace(int index, const AssistantPtr& assistant);
   void ClearPlace(int index);
   static void ShowSelfSkill(const Assistant& assistant, const SceneObject& place);

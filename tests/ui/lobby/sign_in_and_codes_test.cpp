@@ -2,9 +2,11 @@
 
 #include "config/game_currency.h"
 #include "config/grants.h"
+#include "config/progress_cells.h"
 #include "engine/core/game_time.h"
 #include "engine/ui/controls.h"
 #include "support/game_test.h"
+#include "support/save_tools.h"
 #include "ui/lobby/sign_ui.h"
 
 namespace {
@@ -102,6 +104,68 @@ TEST_F(SideButtonsTest, ReceivingAMailMarksOnlyThatOneAndPaysNothing) {
   Tap("MailBtn");
   Tap("InfoBtn(Clone)[2]");
   EXPECT_EQ(TextOf("ReceiveBtn/Text"), "已领取");
+}
+
+TEST_F(SideButtonsTest, AClaimOrACodeWhoseSaveFailsPaysNothingStaysOfferedAndSaysSo) {
+  ReachThirdDay();
+  const int coins = Wallet().Coin, diamonds = Wallet().Diamond;
+  const std::string week = ExcelUtility::GetSignInExcel();
+  {
+    const FullDisk disk("Sign.xlsx");
+    Tap("Day2");
+    RunSeconds(0.5f);
+  }
+  EXPECT_EQ(TextOf("Tip/Text"), "保存失败，奖励未领取");
+  EXPECT_EQ(std::pair(Wallet().Coin, Wallet().Diamond), std::pair(coins, diamonds));
+  EXPECT_FALSE(GlobalData::SignArray[2]);
+  EXPECT_TRUE(IsShown("Day2/Claim") && IsLit());
+  EXPECT_EQ(ExcelUtility::GetSignInExcel(), week);
+  Claim("Day2");
+  EXPECT_EQ(Wallet().Diamond, diamonds + 50) << "the day pays once saves work";
+  Tap("SignIn/Panel/Close");
+
+  const auto [code, reward] = *GlobalData::Exchange.begin();
+  const int paidCoins = Wallet().Coin, paidDiamonds = Wallet().Diamond;
+  {
+    const FullDisk disk("EndLessData.xlsx");
+    Redeem(code);
+    RunSeconds(0.5f);
+  }
+  EXPECT_EQ(TextOf("GiftResult"), "保存失败，奖励未领取");
+  EXPECT_TRUE(GlobalData::Exchange.Contains(code));
+  EXPECT_EQ(std::pair(Wallet().Coin, Wallet().Diamond), std::pair(paidCoins, paidDiamonds));
+  RunSeconds(2.5f);
+  Redeem(code);
+  EXPECT_EQ(TextOf("GiftResult"), "兑换成功");
+  RunSeconds(2.5f);
+  Tap("Rewards/Panel/Body/Confirm");
+  RestartAndEnter();
+  EXPECT_FALSE(GlobalData::Exchange.Contains(code));
+  EXPECT_TRUE(GlobalData::SignArray[2]);
+}
+
+TEST_F(SideButtonsTest, EndlessRewardsWhoseTableIsNotSavedPayNothingAndStayToBeEarned) {
+  const std::string table = ExcelUtility::GetEndLessInExcel();
+  const auto earned = GlobalData::EndLessData;
+  const int coins = Wallet().Coin;
+  const auto endRun = [this] {
+    GlobalData::IsEndLess = true;
+    GlobalData::EndLessCount = 60;
+    Await(GlobalData::SetEndLessDataInPlayer());
+    GlobalData::IsEndLess = false;
+  };
+  {
+    const FullDisk disk("EndLessData.xlsx");
+    endRun();
+  }
+  EXPECT_EQ(TextOf("Tip/Text"), "保存失败，奖励未领取");
+  EXPECT_EQ(Wallet().Coin, coins);
+  EXPECT_EQ(GlobalData::EndLessData, earned);
+  EXPECT_EQ(ExcelUtility::GetEndLessInExcel(), table);
+  endRun();
+  EXPECT_GT(Wallet().Coin, coins);
+  EXPECT_LT(GlobalData::EndLessData.size(), earned.size());
+  EXPECT_NE(ExcelUtility::GetEndLessInExcel(), table);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // The team tab's red dots, through taps and grants in several orders.
 
+#include "config/global_base_data.h"
 #include "config/global_cache_data.h"
+#include "config/progress_cells.h"
 #include "framework/events/lobby_events.h"
 #include "support/game_test.h"
+#include "support/save_tools.h"
+#include "ui/lobby/team_ui.h"
 
 namespace {
 
@@ -23,7 +27,7 @@ class TeamTest : public GameTest {
   static void Grant(int shards) {
     EventCenter::TriggerEvent(AssistantRisingStarEvent{.id = kAssistant, .count = shards});
   }
-  static int Stars() { return GlobalCacheData::GetAllPlayerBaseData().At(kAssistant)->CurrentStar; }
+  static int Stars() { return GlobalCacheData::GetPlayerBaseTypeData(kAssistant)->CurrentStar; }
 
   void OpenTeam() {
     Tap("EquipmentTab");
@@ -83,11 +87,50 @@ TEST_F(TeamTest, AtTheTopStarTheDetailsSaySoAndOfferNoStarUp) {
   OpenTeam();
   Press(fmt::format("Assistant{}", kAssistant));
   Press("btn_recruit");
-  GlobalCacheData::GetAllPlayerBaseData().At(kAssistant)->CurrentStar = PlayerBase::kMaxStar - 1;
+  GlobalCacheData::GetPlayerBaseTypeData(kAssistant)->CurrentStar = PlayerBase::kMaxStar - 1;
   Press("btn_shengxing");
   ASSERT_EQ(Stars(), PlayerBase::kMaxStar);
   EXPECT_EQ(TextOf("Shards/txt_progress"), "已满星") << "and not the shards over a need of 0";
   EXPECT_FALSE(Screen::FindTappable("btn_shengxing"));
+}
+
+TEST_F(TeamTest, ATeamChangeWhoseSaveFailsIsTakenBackOnScreenAndSaysSo) {
+  const std::string card = fmt::format("Assistant{}", kAssistant);
+  const auto isDeployed = [] { return GlobalData::AssistantArray.Contains(kAssistant); };
+  const auto hasCard = [&] { return SceneObject::Require("Roster/Cards/Viewport/Content").FindChild(card) != nullptr; };
+  Grant(kRecruitShards);
+  OpenTeam();
+  Press(card);
+  Press("btn_recruit");
+  const std::string before = ExcelUtility::GetBattleAssistantInExcel();
+  {
+    const FullDisk disk("BattleAssistant.xlsx");
+    Press("btn_up");
+  }
+  EXPECT_EQ(TextOf("Tip/Text"), "保存失败，队伍未改变");
+  EXPECT_FALSE(isDeployed());
+  EXPECT_TRUE(hasCard()) << "its card is back in the roster";
+  EXPECT_TRUE(IsShown("Place1/Mark"));
+  EXPECT_EQ(ExcelUtility::GetBattleAssistantInExcel(), before);
+
+  // The card now stands last, out of sight, so it is deployed as its button would.
+  SceneObject::FindComponent<TeamUI>()->AssistantAction(GlobalCacheData::GetPlayerBaseTypeData(kAssistant), nullptr,
+                                                        true);
+  RunSeconds(kLongerThanTheMarks);
+  ASSERT_TRUE(isDeployed());
+  const std::string deployed = ExcelUtility::GetBattleAssistantInExcel();
+  {
+    const FullDisk disk("BattleAssistant.xlsx");
+    Press("Place1");
+    Press("btn_down");
+  }
+  EXPECT_EQ(TextOf("Tip/Text"), "保存失败，队伍未改变");
+  EXPECT_TRUE(isDeployed());
+  EXPECT_FALSE(hasCard());
+  EXPECT_EQ(ExcelUtility::GetBattleAssistantInExcel(), deployed);
+  RestartAndEnter();
+  OpenTeam();
+  EXPECT_TRUE(isDeployed()) << "the files hold what the screen showed";
 }
 
 }  // namespace
