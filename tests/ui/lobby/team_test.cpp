@@ -27,7 +27,7 @@ class TeamTest : public GameTest {
   static void Grant(int shards) {
     EventCenter::TriggerEvent(AssistantRisingStarEvent{.id = kAssistant, .count = shards});
   }
-  static int Stars() { return GlobalCacheData::GetPlayerBaseTypeData(kAssistant)->CurrentStar; }
+  static int Stars() { return GlobalCacheData::GetAllPlayerBaseData().At(kAssistant)->CurrentStar; }
 
   void OpenTeam() {
     Tap("EquipmentTab");
@@ -87,7 +87,7 @@ TEST_F(TeamTest, AtTheTopStarTheDetailsSaySoAndOfferNoStarUp) {
   OpenTeam();
   Press(fmt::format("Assistant{}", kAssistant));
   Press("btn_recruit");
-  GlobalCacheData::GetPlayerBaseTypeData(kAssistant)->CurrentStar = PlayerBase::kMaxStar - 1;
+  GlobalCacheData::GetAllPlayerBaseData().At(kAssistant)->CurrentStar = PlayerBase::kMaxStar - 1;
   Press("btn_shengxing");
   ASSERT_EQ(Stars(), PlayerBase::kMaxStar);
   EXPECT_EQ(TextOf("Shards/txt_progress"), "已满星") << "and not the shards over a need of 0";
