@@ -2,6 +2,8 @@
 
 #include "app/start_up.h"
 #include "engine/device/application.h"
+#include "engine/render/picture_decoder.h"
+#include "engine/tasks/background.h"
 #include "framework/dispatchers.h"
 #include "framework/events/state_events.h"
 
@@ -27,6 +29,9 @@ Routine LoadGameData() {
   co_await Seconds(kSecondsBeforeAnnouncement);
   OnTriggerEnterGameScene();
   co_await Seconds(kSecondsBeforeReveal);
+  // The lobby and the battle field behind it are drawn in the first frame after the reveal; without this it would
+  // wait for their largest pictures.
+  if (!PictureDecoder::AreLargeReady()) co_await Background::Run(PictureDecoder::WaitForLarge);
   camera->Object().SetActive(false);
   login->SetActive(false);
   SetBack(false);

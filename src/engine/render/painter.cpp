@@ -63,6 +63,50 @@ SDL_Rect Letterbox::ToSurface(const Rect& area) const {
 
 Painter::Painter(SDL_Window& window, Uint32 rendererFlags) : renderer_(MakeRenderer(window, rendererFlags)) {
   PictureDecoder::TurnOn();
+  WarmUp();
+}
+
+void Painter::WarmUp() {
+  constexpr int kSide = 4;
+  const Sdl<SDL_Texture> picture =
+      Own(SDL_CreateTexture(Target(), kPixelFormat, SDL_TEXTUREACCESS_STATIC, kSide, kSide), "make a texture");
+  const Pixels white = [] {
+    Pixels pixels(kSide, kSide);
+    std::ranges::fill(pixels.bytes, 255);
+    return pixels;
+  }();
+  SDL_UpdateTexture(picture.get(), nullptr, white.bytes.data(), white.Pitch());
+  // Screenshots draw into a texture, and a window onto its own surface; the first frame clears what this leaves.
+  if (SDL_RenderTargetSupported(Target())) {
+    const Sdl<SDL_Texture> canvas =
+        Own(SDL_CreateTexture(Target(), kPixelFormat, SDL_TEXTUREACCESS_TARGET, kSide, kSide), "make a texture");
+    SDL_SetRenderTarget(Target(), canvas.get());
+    WarmUpTarget(*picture);
+    SDL_SetRenderTarget(Target(), nullptr);
+  }
+  WarmUpTarget(*picture);
+}
+
+void Painter::WarmUpTarget(SDL_Texture& picture) {
+  const SDL_Rect clip{0, 0, 1, 1};
+  SDL_RenderSetClipRect(Target(), &clip);
+  SDL_SetRenderDrawColor(Target(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(Target());
+  const std::array<SDL_Vertex, kCorners> triangle{{
+      {{0, 0}, {255, 255, 255, 128}, {0, 0}},
+      {{1, 0}, {255, 255, 255, 128}, {1, 0}},
+      {{0, 1}, {255, 255, 255, 128}, {0, 1}},
+  }};
+  for (const Blend blend : {Blend::Normal, Blend::Additive}) {
+    SDL_SetRenderDrawBlendMode(Target(), ToSdl(blend));
+    SDL_SetTextureBlendMode(&picture, ToSdl(blend));
+    for (SDL_Texture* texture : {static_cast<SDL_Texture*>(nullptr), &picture}) {
+      SDL_RenderGeometry(Target(), texture, triangle.data(), static_cast<int>(triangle.size()), nullptr, 0);
+    }
+  }
+  SDL_RenderSetClipRect(Target(), nullptr);
+  // The renderer batches its draws: this sends them on before the target changes or the frame starts.
+  SDL_RenderFlush(Target());
 }
 
 void Painter::Paint(Vec2 size, const Picture& picture) {
@@ -130,18 +174,33 @@ const Painter::Copy& Painter::CopyOf(const Asset<Texture>& texture, int halvings
   copies.original = texture;
   Copy& copy = copies.byHalvings[halvings];
   if (std::exchange(copy.version, texture->Version()) != texture->Version()) {
-    Faults::Guard("loading a texture", [&] { Upload(copy, *texture, halvings); });
+    Faults::Guard("loading a texture", [&] { Upload(copies, *texture, halvings); });
   }
   return copy;
 }
 
-void Painter::Upload(Copy& copy, const Texture& texture, int halvings) {
-  Pixels pixels = texture.Read();
-  for (int i = 0; i < halvings; ++i) pixels = Halved(pixels);
+void Painter::Upload(Copies& copies, const Texture& texture, int halvings) {
+  // Decoding one of these costs several frames; keeping its pixels costs no more than the copy itself.
+  const bool isLarge = texture.Version() == 0 && texture.Width() * texture.Height() >= PictureDecoder::kLargePixels;
+  if (!isLarge) copies.finest = {};
+  const bool isFinerKept = !copies.finest.bytes.empty() && copies.finestHalvings < halvings;
+  Pixels pixels;
+  if (isFinerKept) {
+    pixels = Halved(copies.finest);
+    for (int i = copies.finestHalvings + 1; i < halvings; ++i) pixels = Halved(pixels);
+  } else {
+    pixels = texture.Read();
+    for (int i = 0; i < halvings; ++i) pixels = Halved(pixels);
+  }
+  Copy& copy = copies.byHalvings[halvings];
   if (!copy.texture) {
     copy.texture = Own(SDL_CreateTexture(Target(), kPixelFormat, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height),
                        "make a texture");
   }
   copy.filled = glm::min(texture.Size() / Vec2(pixels.width << halvings, pixels.height << halvings), 1.f);
   SDL_UpdateTexture(copy.texture.get(), nullptr, pixels.bytes.data(), pixels.Pitch());
+  if (isLarge && !isFinerKept) {
+    copies.finest = std::move(pixels);
+    copies.finestHalvings = halvings;
+  }
 }

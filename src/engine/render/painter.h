@@ -28,7 +28,9 @@ class Letterbox {
 /// Paints draw lists with an SDL renderer, and keeps the renderer's copies of the textures.
 ///
 /// SDL has no mipmaps, and a picture shown at half its size or less shimmers as it moves. So each triangle is drawn
-/// from a copy that has been halved as often as suits it. Only the copies in use are ever made.
+/// from a copy that has been halved as often as suits it. Only the copies in use are ever made. A large picture keeps
+/// the pixels of its finest copy, so that a zoom which calls for a smaller copy halves those instead of decoding the
+/// file again.
 class Painter {
  public:
   /// Takes the best renderer that works, down to SDL's software one.
@@ -52,14 +54,21 @@ class Painter {
   struct Copies {
     std::weak_ptr<const Texture> original;
     std::array<Copy, kMostHalvings + 1> byHalvings;
+    /// The pixels of the finest copy made, for a large picture; empty otherwise.
+    Pixels finest;
+    int finestHalvings = 0;
   };
 
+  /// Draws each kind of triangle once, out of sight, so that the renderer prepares its ways of drawing them before the
+  /// first frame that needs one.
+  void WarmUp();
+  void WarmUpTarget(SDL_Texture& picture);
   static int HalvingsFor(const Texture* texture, std::span<const Vertex> triangle, float scale);
   void PaintBatch(const DrawList::Batch& batch, const Letterbox& box);
   void PaintTriangles(const DrawList::Batch& batch, std::span<const Vertex> vertices, int halvings,
                       const Letterbox& box);
   const Copy& CopyOf(const Asset<Texture>& texture, int halvings);
-  void Upload(Copy& copy, const Texture& texture, int halvings);
+  void Upload(Copies& copies, const Texture& texture, int halvings);
 
   Sdl<SDL_Renderer> renderer_;
   std::unordered_map<const Texture*, Copies> copies_;

@@ -1,5 +1,6 @@
 #include "engine/render/picture_decoder.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -19,6 +20,7 @@ class Ahead {
       : decode(std::move(decode)), width(width), height(height) {}
 
   size_t Bytes() const { return size_t{Pixels::kChannels} * width * height; }
+  bool IsLarge() const { return width * height >= kLargePixels; }
   /// Runs without the lock.
   Pixels Decode() const {
     Pixels decoded(width, height);
@@ -61,6 +63,7 @@ class Decoder {
     const std::scoped_lock lock(mutex_);
     if (!isOn_ || isClosing_ || heldBytes_ + ahead->Bytes() > kMostBytesAhead) return nullptr;
     heldBytes_ += ahead->Bytes();
+    if (ahead->IsLarge()) ++pendingLarge_;
     queue_.push_back(ahead);
     if (workers_.size() < std::min(queue_.size(), kWorkers)) workers_.emplace_back(&Decoder::Serve, this);
     changed_.notify_all();
@@ -73,6 +76,7 @@ class Decoder {
     const auto progress = std::exchange(ahead.progress, Ahead::Progress::Taken);
     if (progress == Ahead::Progress::Taken) return std::nullopt;
     heldBytes_ -= ahead.Bytes();
+    if (progress == Ahead::Progress::Waiting && ahead.IsLarge() && --pendingLarge_ == 0) changed_.notify_all();
     if (progress == Ahead::Progress::Done) {
       if (ahead.error) std::rethrow_exception(ahead.error);
       return std::move(ahead.pixels);
@@ -82,11 +86,23 @@ class Decoder {
     return ahead.Decode();
   }
 
+  void WaitForLarge() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return pendingLarge_ == 0 || isClosing_; });
+  }
+
+  bool AreLargeReady() {
+    const std::scoped_lock lock(mutex_);
+    return pendingLarge_ == 0;
+  }
+
   void Drop(Ahead& ahead) {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return ahead.progress != Ahead::Progress::Decoding; });
-    if (std::exchange(ahead.progress, Ahead::Progress::Taken) == Ahead::Progress::Taken) return;
+    const auto progress = std::exchange(ahead.progress, Ahead::Progress::Taken);
+    if (progress == Ahead::Progress::Taken) return;
     heldBytes_ -= ahead.Bytes();
+    if (progress == Ahead::Progress::Waiting && ahead.IsLarge() && --pendingLarge_ == 0) changed_.notify_all();
     ahead.pixels = {};
   }
 
@@ -96,9 +112,12 @@ class Decoder {
     while (true) {
       changed_.wait(lock, [&] { return isClosing_ || !queue_.empty(); });
       if (isClosing_) return;
-      // The latest first: what loaded last is what the screen about to open shows.
-      const std::shared_ptr<Ahead> ahead = std::move(queue_.back());
-      queue_.pop_back();
+      // The largest first, and of those the latest: what loaded last is what the screen about to open shows.
+      const auto next = std::ranges::max_element(queue_, {}, [](const auto& waiting) { return waiting->Bytes(); });
+      const auto latest = std::ranges::find(queue_.rbegin(), queue_.rend(), (*next)->Bytes(),
+                                            [](const auto& waiting) { return waiting->Bytes(); });
+      const std::shared_ptr<Ahead> ahead = std::move(*latest);
+      queue_.erase(std::next(latest).base());
       if (ahead->progress != Ahead::Progress::Waiting) continue;
       ahead->progress = Ahead::Progress::Decoding;
       lock.unlock();
@@ -113,6 +132,7 @@ class Decoder {
       ahead->pixels = std::move(pixels);
       ahead->error = error;
       ahead->progress = Ahead::Progress::Done;
+      if (ahead->IsLarge()) --pendingLarge_;
       changed_.notify_all();
     }
   }
@@ -121,6 +141,8 @@ class Decoder {
   std::condition_variable changed_;
   std::deque<std::shared_ptr<Ahead>> queue_;
   size_t heldBytes_ = 0;
+  /// The large ones waiting or being decoded.
+  size_t pendingLarge_ = 0;
   bool isOn_ = false;
   bool isClosing_ = false;
   std::vector<std::thread> workers_;
@@ -142,5 +164,9 @@ std::shared_ptr<Ahead> Start(std::function<void(Pixels&)> decode, int width, int
 std::optional<Pixels> Take(Ahead& ahead) { return TheDecoder().Take(ahead); }
 
 void Drop(Ahead& ahead) { TheDecoder().Drop(ahead); }
+
+bool AreLargeReady() { return TheDecoder().AreLargeReady(); }
+
+void WaitForLarge() { TheDecoder().WaitForLarge(); }
 
 }  // namespace PictureDecoder

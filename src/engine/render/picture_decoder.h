@@ -6,10 +6,15 @@
 
 struct Pixels;
 
-/// Decodes pictures on a thread of its own, ahead of their first drawing, once something draws: a screen or a battle
+/// Decodes pictures on threads of its own, ahead of their first drawing, once something draws: a screen or a battle
 /// loads its pictures as it opens, and without this their files would all be decoded in the frame that first shows
 /// them. A run without a window never decodes any. What waits undecoded is decoded by whoever needs it first, so a
-/// long queue never holds up a frame, and the pixels held ahead are limited in size.
+/// long queue never holds up a frame, and the pixels held ahead are limited in size. The largest go first: they are
+/// the backdrops that show at once, and the costliest for a frame to decode itself.
+///
+/// Its threads are not those of `Background`, whose work ends on the main thread at the start of a frame: a picture is
+/// taken by whichever frame draws it first, at once if it is ready and, if it is not, by decoding it there, which a
+/// frame cannot do with work queued in a pool that also runs saves and the reading of tables.
 namespace PictureDecoder {
 
 class Ahead;
@@ -24,5 +29,14 @@ std::shared_ptr<Ahead> Start(std::function<void(Pixels&)> decode, int width, int
 std::optional<Pixels> Take(Ahead& ahead);
 /// For a picture dropped before it was taken.
 void Drop(Ahead& ahead);
+/// A picture of this many pixels or more takes several frames to decode.
+inline constexpr int kLargePixels = 1024 * 1024;
+
+/// Whether every large picture started has been decoded, or taken. For a loading screen that should last until what
+/// it loaded can be drawn without a stall; they are decoded first, and the small ones cost a frame little.
+bool AreLargeReady();
+/// Blocks until they are. For a worker: a loading screen awaits it through `Background`, so that on the virtual clock
+/// it takes one frame, as other background work does.
+void WaitForLarge();
 
 }  // namespace PictureDecoder

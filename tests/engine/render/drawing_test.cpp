@@ -124,6 +124,24 @@ TEST_F(Drawing, FineDetailDoesNotShimmerWhenShrunk) {
   }
 }
 
+TEST_F(Drawing, ALargePictureIsReadOnceThoughAZoomOutCallsForASmallerCopy) {
+  int reads = 0;
+  const auto texture = std::make_shared<Texture>(1024, 1024, [&](Pixels& pixels) {
+    ++reads;
+    for (int i = 0; i < pixels.width * pixels.height; ++i) {
+      std::ranges::copy(std::array<std::uint8_t, 4>{0x33, 0x66, 0x99, 255}, pixels.At(i, 0));
+    }
+  });
+  SpriteRenderer& renderer = Lay("Render/corners");
+  renderer.sprite = Sprite::FromTexture(texture);
+  // Shown at its own size, and then at a quarter of it.
+  renderer.Object().SetLocalScale(Vec3{4});
+  EXPECT_EQ(Seen(0, 0), "336699");
+  renderer.Object().SetLocalScale(Vec3{1});
+  EXPECT_EQ(Seen(0, 0), "336699");
+  EXPECT_EQ(reads, 1);
+}
+
 TEST_F(Drawing, PixelsAreAskedForOnlyWhenDrawnAfterAChange) {
   int reads = 0;
   const auto texture = std::make_shared<Texture>(64, 64, [&](Pixels& pixels) {
