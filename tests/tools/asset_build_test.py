@@ -130,6 +130,30 @@ class AssetBuildTest(unittest.TestCase):
             self.assertEqual(corners, {RED if colour == "red" else BLUE})
             self.assertEqual(sprites[name]["pivot"], [0.5, 0])
 
+    def test_a_trimmed_sprite_is_outlined_round_what_can_be_seen(self):
+        dot = '<circle cx="32" cy="32" r="32" fill="var(--red)"/>'
+        corner = '<rect x="10" y="2" width="4" height="3" fill="var(--red)"/>'
+        self.build(
+            PALETTE
+            | {
+                "art/dot.svg": '<svg width="64" height="64" data-trim="">' + dot + "</svg>",
+                "art/corner.svg": '<svg width="16" height="16" data-trim="" data-pivot="0 0">' + corner + "</svg>",
+                "art/full.svg": drawing(square("var(--red)"), 'data-trim=""'),
+            }
+        )
+        # An octagon round the disc: its corners lie on the picture's edges, 13.3 to either side of their middles and a
+        # little more for the soft edge's whole pixels.
+        outline = np.array(self.document("dot.sprite.json")["outline"]).reshape(-1, 2)
+        self.assertEqual(len(outline), 8)
+        self.assertTrue(np.allclose(np.abs(outline - 32).max(axis=1), 32))
+        self.assertTrue(np.all((np.abs(outline - 32).min(axis=1) > 13) & (np.abs(outline - 32).min(axis=1) < 16)))
+        # Pixels from the top left, and the sprite's other settings are kept.
+        corner_outline = sorted(map(tuple, np.array(self.document("corner.sprite.json")["outline"]).reshape(-1, 2)))
+        self.assertEqual(corner_outline, [(10, 2), (10, 5), (14, 2), (14, 5)])
+        self.assertEqual(self.document("corner.sprite.json")["pivot"], [0, 0])
+        # What fills its rectangle gains nothing from an outline.
+        self.assertEqual(self.document("full.sprite.json"), {})
+
     def test_only_what_changed_is_made_again(self):
         uses_part = drawing('<include href="_part.svg"/>')
         parts = {"art/_part.svg": drawing(square("var(--red)")), "art/a.svg": uses_part, "art/b.svg": drawing("")}
@@ -182,6 +206,7 @@ class AssetBuildTest(unittest.TestCase):
             ({"art/a.svg": drawing(square("var(--teal)"))}, "art/a.svg: <rect fill>: var(--teal) is neither"),
             ({"art/a.svg": drawing('<include href="a.svg"/>')}, '"a.svg" includes itself'),
             ({"art/a.svg": drawing("", 'data-border="5 0 5 0"')}, "art/a.svg: data-border: larger"),
+            ({"art/Atlas/t/a.svg": drawing(square("red"), 'data-trim=""')}, "data-trim: only for a drawing of its own"),
             ({"art/a.png": ""}, "art/a.png: only .svg files"),
             ({"sound/s.py": "\nsound = 1 / 0"}, "sound/s.py: line 2 of s.py: ZeroDivisionError"),
             ({"sound/s.py": "from synth import *\nsound = 2 * sine(1, 440)"}, "sound/s.py: the sound clips"),

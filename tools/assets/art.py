@@ -13,6 +13,13 @@ Sprite = namedtuple("Sprite", "name svg width height settings")
 
 # Root attribute -> (member of the sprite's settings, how many numbers it holds).
 SETTINGS = {"data-border": ("border", 4), "data-pivot": ("pivot", 2), "data-pixels-per-unit": ("pixelsPerUnit", 1)}
+# A drawing whose root has this attribute is drawn as the polygon round its visible pixels, not as its whole rectangle:
+# large soft lights are mostly an almost clear fringe, and every pixel of a quad costs the same to fill.
+TRIM = "data-trim"
+# Faces of that polygon: more fit a round light closer, and each costs a triangle.
+TRIM_FACES = 8
+# Pixels at most this opaque (of 255) are left out: even at full tint they move no channel by a step.
+TRIM_CLEAR = 1
 PADDING = 2
 BLEED = 4
 LARGEST_ATLAS = 4096
@@ -34,6 +41,9 @@ def read_sprite(studio, text, variant):
         raise ContentError("<variant> needs a plain name")
     root = studio.draw(text, {name: svg.substitute(value, studio.palette) for name, value in variant.items()})
     settings = {member: read_numbers(root, name, count) for name, (member, count) in SETTINGS.items() if root.get(name)}
+    if root.get(TRIM) is not None:
+        settings["trim"] = True
+        del root.attrib[TRIM]
     width, height = (math.ceil(read_numbers(root, name, 1)) for name in ("width", "height"))
     left, top, right, bottom = settings.get("border", [0] * 4)
     if left + right > width or top + bottom > height:
@@ -92,6 +102,71 @@ def bleed(pixels):
         pixels[target][gained, :3] = pixels[neighbour][gained, :3]
         np.logical_or(coloured[target], gained, out=coloured[target])
     return pixels
+
+
+def outline(pixels):
+    """The corners of a convex polygon round every pixel that is not clear, in pixels from the top left, going round
+    counterclockwise on the screen; none when that would not cut a tenth off the rectangle."""
+    import numpy as np
+
+    height, width = pixels.shape[:2]
+    rows, columns = np.nonzero(pixels[..., 3] > TRIM_CLEAR)
+    if rows.size == 0:
+        return []
+    # The corners of those pixels, y up, so that the polygon goes counterclockwise as drawn.
+    xs = np.concatenate([columns, columns + 1, columns, columns + 1]).astype(float)
+    ys = np.concatenate([rows, rows, rows + 1, rows + 1]).astype(float)
+    ys = height - ys
+    polygon = [(0.0, 0.0), (width, 0.0), (width, height), (0.0, height)]
+    for face in range(TRIM_FACES):
+        angle = 2 * math.pi * face / TRIM_FACES
+        normal = (math.cos(angle), math.sin(angle))
+        polygon = cut(polygon, normal, float(np.max(xs * normal[0] + ys * normal[1])))
+    polygon = without_straight_corners(polygon)
+    area = sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(polygon, polygon[1:] + polygon[:1])) / 2
+    if area > 0.9 * width * height:
+        return []
+    return [[round(x, 2), round(height - y, 2)] for x, y in polygon]
+
+
+def without_straight_corners(polygon):
+    """Leaves out corners that repeat the one before, or where the outline goes straight on: each would cost a
+    triangle of no area."""
+    close = lambda a, b: abs(a[0] - b[0]) + abs(a[1] - b[1]) < 1e-6
+    distinct = [corner for i, corner in enumerate(polygon) if not close(corner, polygon[i - 1])]
+    kept = []
+    for i, corner in enumerate(distinct):
+        before, after = distinct[i - 1], distinct[(i + 1) % len(distinct)]
+        turn = (corner[0] - before[0]) * (after[1] - corner[1]) - (corner[1] - before[1]) * (after[0] - corner[0])
+        if abs(turn) > 1e-6:
+            kept.append(corner)
+    return kept
+
+
+def cut(polygon, normal, reach):
+    """The part of a convex polygon where the point's dot product with `normal` is at most `reach`."""
+    kept = []
+    for a, b in zip(polygon, polygon[1:] + polygon[:1]):
+        da = a[0] * normal[0] + a[1] * normal[1] - reach
+        db = b[0] * normal[0] + b[1] * normal[1] - reach
+        if da <= 0:
+            kept.append(a)
+        if (da < 0 < db) or (db < 0 < da):
+            share = da / (da - db)
+            kept.append((a[0] + (b[0] - a[0]) * share, a[1] + (b[1] - a[1]) * share))
+    return kept
+
+
+def encode_settings(drawing, settings):
+    """A sprite's settings, with its outline if it is trimmed."""
+    from records import encode_json
+
+    settings = dict(settings)
+    if settings.pop("trim", False):
+        corners = outline(paint(drawing))
+        if corners:
+            settings["outline"] = [number for corner in corners for number in corner]
+    return encode_json(settings)
 
 
 def encode_png(pixels):

@@ -108,7 +108,9 @@ def plan_art(content, studio):
 
 def plan_texture(file, name, sprite):
     yield Output(f"{name}.png", file, art.encode_texture, (sprite.svg,))
-    if sprite.settings:
+    if sprite.settings.get("trim"):
+        yield Output(f"{name}.sprite.json", file, art.encode_settings, (sprite.svg, sprite.settings))
+    elif sprite.settings:
         yield json_output(f"{name}.sprite.json", file, sprite.settings)
 
 
@@ -116,6 +118,8 @@ def plan_atlas(folder, name, sprites):
     with blame(folder):
         size, rects = art.pack(sprites)
     yield Output(f"{name}.png", folder, art.encode_atlas, (size, [(each, rects[each.name]) for each in sprites]))
+    if any(each.settings.get("trim") for each in sprites):
+        raise ContentError(f"{art.TRIM}: only for a drawing of its own, not in an atlas")
     index = {each.name: {"rect": rects[each.name], **each.settings} for each in sprites}
     yield json_output(f"{name}.atlas.json", folder, {"sprites": index})
 

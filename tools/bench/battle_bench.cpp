@@ -91,6 +91,8 @@ void TimeFrames(benchmark::State& state, const std::function<void()>& afterLogic
     afterLogic();
     milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
+  // To look at what was measured: the frame after the last, at the size the bench draws.
+  if (const char* file = std::getenv("WALLWATCH_BENCH_SHOT")) SaveScreenshot(file, kScreenSize / 2.f);
   std::ranges::sort(milliseconds);
   state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
   state.counters["weapons"] = static_cast<double>(GlobalData::PlayerData->BaseSkills.size());

@@ -19,7 +19,20 @@ void DrawList::AddRect(const Asset<Texture>& texture, const Rect& uv, const Rect
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Rect& area, const Affine& toScreen, Color color, Blend blend) {
-  AddRect(sprite.texture, sprite.UvRect(), area, toScreen, color, blend);
+  if (sprite.outline.empty()) {
+    AddRect(sprite.texture, sprite.UvRect(), area, toScreen, color, blend);
+    return;
+  }
+  const auto corner = [&](Vec2 pixel) {
+    return Vertex{toScreen.Apply({area.min + pixel / sprite.Size() * area.size, 0}), sprite.Uv(pixel), color};
+  };
+  // A fan from the first corner.
+  std::vector<Vertex> fan;
+  const Vertex first = corner(sprite.outline.front());
+  for (size_t i = 2; i < sprite.outline.size(); ++i) {
+    fan.insert(fan.end(), {first, corner(sprite.outline[i - 1]), corner(sprite.outline[i])});
+  }
+  AddTriangles(sprite.texture, fan, blend);
 }
 
 bool DrawList::CanBeSeen(std::span<const Vertex> vertices) const {

@@ -38,7 +38,7 @@ class DrawList {
   void AddQuad(const Asset<Texture>& texture, const std::array<Vertex, 4>& corners, Blend blend = Blend::Normal);
   void AddRect(const Asset<Texture>& texture, const Rect& uv, const Rect& area, const Affine& toScreen, Color color,
                Blend blend = Blend::Normal);
-  /// Stretches the sprite over `area`.
+  /// Stretches the sprite over `area`; of one with an outline, only the part inside it.
   void AddSprite(const Sprite& sprite, const Rect& area, const Affine& toScreen, Color color,
                  Blend blend = Blend::Normal);
 

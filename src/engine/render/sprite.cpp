@@ -16,7 +16,9 @@ struct SpriteSettings {
   std::vector<float> border{0, 0, 0, 0};
   Vec2 pivot = Sprite().pivot;
   float pixelsPerUnit = Sprite().pixelsPerUnit;
-  FIELDS(rect, border, pivot, pixelsPerUnit)
+  /// x and y of each corner, in pixels from the sprite's top left.
+  std::vector<float> outline;
+  FIELDS(rect, border, pivot, pixelsPerUnit, outline)
 };
 
 struct AtlasIndex {
@@ -25,13 +27,24 @@ struct AtlasIndex {
 };
 
 std::shared_ptr<Sprite> MakeSprite(std::string_view name, Asset<Texture> texture, const SpriteSettings& settings) {
-  const auto& [rect, border, pivot, pixelsPerUnit] = settings;
-  if (rect.size() != 4 || border.size() != 4 || pixelsPerUnit <= 0) {
+  const auto& [rect, border, pivot, pixelsPerUnit, outline] = settings;
+  if (rect.size() != 4 || border.size() != 4 || pixelsPerUnit <= 0 || outline.size() % 2 != 0 ||
+      (!outline.empty() && outline.size() < 6)) {
     throw DataError("the settings of the sprite \"{}\" are damaged", name);
   }
   const Rect fromBottom{{rect[0], texture->Size().y - rect[1] - rect[3]}, {rect[2], rect[3]}};
-  return std::make_shared<Sprite>(Sprite{std::string(name), std::move(texture), fromBottom, pivot, pixelsPerUnit,
-                                         SpriteBorder{border[0], border[1], border[2], border[3]}});
+  std::vector<Vec2> corners;
+  for (size_t i = 0; i < outline.size(); i += 2) {
+    corners.push_back(glm::clamp(Vec2(outline[i], rect[3] - outline[i + 1]), Vec2(0), fromBottom.size));
+  }
+  return std::make_shared<Sprite>(Sprite{std::string(name),
+                                         std::move(texture),
+                                         fromBottom,
+                                         pivot,
+                                         pixelsPerUnit,
+                                         SpriteBorder{border[0], border[1], border[2], border[3]},
+                                         {},
+                                         std::move(corners)});
 }
 
 std::string_view LastName(std::string_view path) { return path.substr(path.rfind('/') + 1); }

@@ -97,6 +97,9 @@ struct Sprite {
   SpriteBorder border;
   /// The resource path of one that is a whole texture, by which its variants are found.
   std::string path;
+  /// When not empty, a convex polygon round all that can be seen, in pixels from the bottom left, counterclockwise:
+  /// only it is drawn.
+  std::vector<Vec2> outline;
 };
 
 /// Named sprites that share one texture, and so one batch. Its resource path is "Atlas/<name>".

@@ -99,6 +99,31 @@ TEST_F(Drawing, OneAtlasIsOneBatchAndWhatIsOffScreenIsLeftOut) {
   EXPECT_EQ(list.Batches().back().vertices.size(), 18);
 }
 
+TEST_F(Drawing, ATrimmedSpriteIsDrawnOnlyWithinItsOutline) {
+  SpriteRenderer& renderer = Lay("Render/wedge");
+  const std::vector<Vec2>& outline = renderer.sprite->outline;
+  ASSERT_GE(outline.size(), 4);
+  DrawList list;
+  Renderer::DrawWorld(list);
+  const std::vector<Vertex>& fan = list.Batches().back().vertices;
+  ASSERT_EQ(fan.size(), 3 * (outline.size() - 2));
+  double area = 0;
+  for (size_t i = 0; i < fan.size(); i += 3) {
+    const Vec2 one = fan[i + 1].position - fan[i].position;
+    const Vec2 other = fan[i + 2].position - fan[i].position;
+    area += (one.x * other.y - one.y * other.x) / 2;
+  }
+  // The wedge is the upper left half of the 100 pixels square, and its edge pixels stick out a little.
+  EXPECT_GT(std::abs(area), 5000);
+  EXPECT_LT(std::abs(area), 5800);
+  // The picture is where it was on the whole square, flipped or not.
+  EXPECT_EQ(Seen(-0.3f, 0.3f), "ff0000");
+  EXPECT_EQ(Seen(0.3f, -0.3f), "202020");
+  renderer.flipX = true;
+  EXPECT_EQ(Seen(0.3f, 0.3f), "ff0000");
+  EXPECT_EQ(Seen(-0.3f, -0.3f), "202020");
+}
+
 TEST_F(Drawing, AWideSurfaceShowsThePictureBetweenBars) {
   Lay("Atlas/render/yellow").Object().SetLocalScale({100, 1, 1});
   SaveScreenshot(dataFolder.Path() / "shot.png", {308, 192});
