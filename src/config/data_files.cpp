@@ -80,7 +80,8 @@ Task<> CopyFolder() {
 Task<> OpenAll() {
   std::vector<Task<>> openings;
   for (const std::string_view list : ParseLoadJson::kProgressLists) {
-    openings.push_back(Background::Run([list] { ParseLoadJson::Instance().Check(list); }));
+    openings.push_back(
+        Background::RunInLane(ParseLoadJson::LaneOf(list), [list] { ParseLoadJson::Instance().Check(list); }));
   }
   for (const auto& group : ExcelDataUtility::Datas()) {
     for (const fs::path& source : group) openings.push_back(ExcelUtility::Preload(source.filename()));

@@ -1,5 +1,8 @@
 #include "config/equipment_global_data.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "config/global_const_data.h"
 #include "config/json_cell.h"
 #include "config/progress_cells.h"
@@ -93,20 +96,11 @@ std::vector<int> arrangeId() {
 }
 
 std::vector<int> MergeLists(const std::vector<int>& a, const std::vector<int>& b) {
+  std::vector<int> first = a, second = b;
+  std::ranges::sort(first);
+  std::ranges::sort(second);
   std::vector<int> merged;
-  size_t i = 0, j = 0;
-  while (i < a.size() && j < b.size()) {
-    if (a[i] != b[j]) {
-      merged.push_back(a[i] < b[j] ? a[i++] : b[j++]);
-      continue;
-    }
-    const int inA = CountOccurrences(a, i), inB = CountOccurrences(b, j);
-    merged.insert(merged.end(), std::max(inA, inB), a[i]);
-    i += inA;
-    j += inB;
-  }
-  merged.insert(merged.end(), a.begin() + i, a.end());
-  merged.insert(merged.end(), b.begin() + j, b.end());
+  std::ranges::set_union(first, second, std::back_inserter(merged));
   return merged;
 }
 

@@ -42,9 +42,11 @@ std::shared_ptr<Equipmentattributes> GetChipSlotInIndex(int index);
 void SaveAdvancedSkillInExcel(int index, std::shared_ptr<Equipmentattributes> chip);
 void UnloadAdvancedSkillInExcel(int index);
 
-/// The ids of the chips worn in the three loadouts that the lobby shows.
+/// The ids of the chips worn in the three loadouts that the lobby shows, each as often as the loadout that wears it
+/// most: one chip is worn by every loadout that holds it, so those are the copies that synthesis must leave.
 std::vector<int> arrangeId();
-/// Merges without sorting. Runs of one value that meet count once, at the greater length.
+/// Each value of either list, in ascending order, as often as the list that holds it more often. The places of a
+/// loadout are in no order, so a merge of runs would count one chip twice.
 std::vector<int> MergeLists(const std::vector<int>& a, const std::vector<int>& b);
 int CountOccurrences(const std::vector<int>& list, size_t start);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "config/global_const_data.h"
 #include "engine/core/ordered_map.h"
 #include "engine/data/fields.h"
 #include "engine/tasks/task.h"
@@ -31,7 +32,7 @@ class GameCurrency {
   /// What stamina regenerates to. `MaxAp` is only shown.
   static constexpr int kStaminaCap = 30;
   /// What the daily stamina counters start with.
-  static constexpr int kDailyAllowance = 4;
+  static constexpr int kDailyAllowance = GlobalConstData::WatchAdsToRecover;
 
   /// Loads the row at the first call, and throws a `FileError` when that fails.
   static GameCurrency& Live();

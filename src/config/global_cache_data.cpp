@@ -60,7 +60,7 @@ Task<> ListLoader::RunChain(std::vector<ListLoader*> loaders) {
 Task<> ListLoader::Load(int version) {
   co_await RealSeconds(delay_);
   if (version != version_) co_return;
-  const Publish publish = co_await Background::Run([this] { return Read(); });
+  const Publish publish = co_await Background::RunInLane(ParseLoadJson::LaneOf(Name()), [this] { return Read(); });
   if (version == version_) Accept(publish);
 }
 

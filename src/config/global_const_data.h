@@ -12,6 +12,7 @@ namespace GlobalConstData {
 constexpr int TaskOccurrence = 5;
 /// Minutes for one point of stamina.
 constexpr int PhysicalRecovery = 10;
+/// Read by nothing: stamina regenerates to `GameCurrency::kStaminaCap`.
 constexpr int UpperPhysicalLimit = 40;
 constexpr int PercentageOfProfit = 60;
 constexpr int ExpendedToExperience = 10;

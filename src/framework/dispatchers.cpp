@@ -19,6 +19,10 @@ void CoroutineManager::AddToQueue(Routine routine) {
   if (!isCoordinating_) StartRoutine(Coordinate());
 }
 
+void CoroutineManager::OnEnable() {
+  if (!isCoordinating_ && !coroutineQueue_.empty()) StartRoutine(Coordinate());
+}
+
 Routine CoroutineManager::Coordinate() {
   isCoordinating_ = true;
   while (!coroutineQueue_.empty()) {

@@ -17,6 +17,10 @@ class CoroutineManager : public MonoSingleton<CoroutineManager> {
 
  private:
   Routine Coordinate();
+  /// What waits goes on once the object is active again.
+  void OnEnable() override;
+  /// The routines stop with it, the running one among them.
+  void OnDisable() override { isCoordinating_ = false; }
 
   std::deque<Routine> coroutineQueue_;
   bool isCoordinating_ = false;

@@ -1,6 +1,8 @@
 #include "framework/parse_load_json.h"
 
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
 
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
@@ -23,9 +25,18 @@ void ParseList(std::string_view text, const ReadEntry& readEntry) {
   JsonIo::ForEachElement(*JsonIo::Parse(text), readEntry);
 }
 
+/// The saves of a file run in its lane, in the order started: a load there, or one that waits for the lane, sees them.
+void AwaitEarlierSaves(const fs::path& file) {
+  const std::optional<std::string_view> lane = Background::RunningLane();
+  if (!lane) return Background::WaitForLane(file.native());
+  if (*lane != file.native()) {
+    throw std::logic_error(fmt::format("{} is loaded on a worker outside its lane", file.native()));
+  }
+}
+
 void LoadProgressList(std::string_view fileName, const ReadEntry& readEntry) {
   const fs::path file = ListFile(Folders::Data(), fileName);
-  Background::WaitForLane(file.native());
+  AwaitEarlierSaves(file);
   const std::string text = ReadFile(file);
   Log::Error("有基础数据的:{}  fileName:{}", text, file.native());
   DecodingSave(file, [&] { ParseList(text, readEntry); });
@@ -40,6 +51,11 @@ void LoadShippedList(std::string_view fileName, const ReadEntry& readEntry) {
 }
 
 }  // namespace
+
+std::string ParseLoadJson::LaneOf(std::string_view fileName) {
+  if (std::ranges::count(kProgressLists, fileName) == 0) return "";
+  return ListFile(Folders::Data(), fileName).native();
+}
 
 void ParseLoadJson::Load(std::string_view fileName, const ReadEntry& readEntry) {
   if (std::ranges::count(kProgressLists, fileName) == 0) return LoadShippedList(fileName, readEntry);
@@ -57,7 +73,7 @@ Task<> ParseLoadJson::Save(std::string fileName, std::function<std::string()> pr
   if (const std::scoped_lock lock(mutex_); unreadable_.contains(fileName)) {
     throw FileError("cannot save {}: it failed to load", file.native());
   }
-  co_await Background::RunInLane(file, [file, print] { SaveFile(file, print()); });
+  co_await Background::RunInLane(file.native(), [file, print] { SaveFile(file, print()); });
 } catch (const FileError& error) {
   Log::Error("{}", error.what());
   throw;

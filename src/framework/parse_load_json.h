@@ -21,9 +21,9 @@ class ParseLoadJson : public Singleton<ParseLoadJson> {
   static constexpr std::array<std::string_view, 4> kProgressLists = {"Skill", "AssistantRisingStar", "PlayData",
                                                                      "AdvancedSkill"};
 
-  /// From any thread; sees every save started before. A progress list that is missing is a `FileError`, and one that
-  /// makes no sense a `DamagedFileError`. A shipped list that is missing is logged and a `FileError` too, and one that
-  /// makes no sense a `DataError`.
+  /// On the main thread, or on a worker in the list's lane (`LaneOf`); sees every save started before. A progress list
+  /// that is missing is a `FileError`, and one that makes no sense a `DamagedFileError`. A shipped list that is missing
+  /// is logged and a `FileError` too, and one that makes no sense a `DataError`.
   template <Record T>
   std::vector<std::shared_ptr<T>> LoadJsonConvertEntiy(std::string_view fileName) {
     std::vector<std::shared_ptr<T>> records;
@@ -40,6 +40,9 @@ class ParseLoadJson : public Singleton<ParseLoadJson> {
     for (const auto& record : records) copies->push_back(*record);
     return Save(std::string(fileName), [copies] { return ToJson(*copies, JsonLayout::Indented); });
   }
+
+  /// The lane of the list's saves: a load in the background runs there. "" for a shipped list, which is never saved.
+  static std::string LaneOf(std::string_view fileName);
 
   /// Fails as a load does unless the list is an array of objects.
   void Check(std::string_view fileName);

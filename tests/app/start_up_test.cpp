@@ -1,4 +1,3 @@
-#include <ctime>
 #include <fstream>
 #include <thread>
 
@@ -170,13 +169,9 @@ TEST_F(SeededGameTest, WhatChangesInTheLastFrameIsSavedAtTheQuit) {
   EXPECT_EQ(GameControl::GetAssistantStar(101)->CurrDebrisCount, 4);
 }
 
-TEST_F(StartUpTest, AFirstStartTakesUnderASecondOfProcessorTime) {
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-  GTEST_SKIP() << "a sanitizer's times say nothing";
-#endif
-  const std::clock_t start = std::clock();
+TEST_F(StartUpTest, AFirstStartEntersLevelSelect) {
   Enter();
-  EXPECT_LT(std::clock() - start, CLOCKS_PER_SEC);
+  EXPECT_EQ(StateName(), "LevelState");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/device/permissions.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/preferences.h"
+#include "engine/tasks/background.h"
 #include "framework/parse_load_json.h"
 
 namespace fs = std::filesystem;
@@ -181,6 +182,20 @@ TEST_F(ListFilesTest, OtherNamesAreShippedListsAndCannotLeaveTheirFolder) {
   }
   EXPECT_THROW(Await(Save("../escape", {})), FileError);
   EXPECT_FALSE(ParseLoadJson::Instance().CheckFileExistence((Folders::Assets() / "AI.json").native()));
+}
+
+TEST_F(ListFilesTest, ABackgroundLoadRunsInItsFilesLaneAfterTheSavesBeforeIt) {
+  SaveFile(file, R"([{"ID": 1}])");
+  const auto records = Load("Skill");
+  records[0]->ID = 2;
+  const Task<> saved = Save("Skill", records);
+  const auto loadedThere = Background::RunInLane(ParseLoadJson::LaneOf("Skill"), [] { return Load("Skill"); });
+  // Elsewhere on a worker it would have to wait, and a worker that waits may starve the save that it waits for.
+  const auto loadedElsewhere = Background::Run([] { return Load("Skill"); });
+  EXPECT_EQ(Await(loadedThere).at(0)->ID, 2);
+  EXPECT_THROW(Await(loadedElsewhere), std::logic_error);
+  Await(saved);
+  EXPECT_EQ(ParseLoadJson::LaneOf("AI"), "");
 }
 
 }  // namespace

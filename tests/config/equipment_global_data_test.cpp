@@ -48,7 +48,9 @@ TEST_F(LoadoutTest, WornChipsAreThereAfterARestart) {
   UnloadAdvancedSkillInExcel(7);
   Restart();
 
-  EXPECT_THAT(arrangeId(), ElementsAre(1, 2, 9, 4, 5, 6, 7));
+  EXPECT_THAT(arrangeId(), ElementsAre(1, 2, 4, 5, 6, 7, 9));
+  EXPECT_EQ(GetChipSlotInIndex(2)->ID, 9);
+  EXPECT_FALSE(GetChipSlotInIndex(7));
   EXPECT_THAT(Cell(), testing::StartsWith(R"({"EquipmentMatching":{"0":{"buffs":[{"ID":1,"Subtype":0,)"));
   EXPECT_THAT(Cell(), HasSubstr(R"("4":{"buffs":[null,null,)"));
 }
@@ -99,10 +101,12 @@ TEST_F(LoadoutTest, SwitchingRedrawsTheBoardAndSavesTheLatestKey) {
   EXPECT_EQ(TextPrefab->ChildCount(), 1);
 }
 
-TEST(MergeLists, KeepsTheLongerRunAndDoesNotSort) {
+TEST(MergeLists, KeepsEachIdAsOftenAsTheListThatHoldsItMost) {
   EXPECT_THAT(MergeLists({3, 5}, {5, 5}), ElementsAre(3, 5, 5));
-  EXPECT_THAT(MergeLists({5, 3}, {3}), ElementsAre(3, 5, 3));
-  EXPECT_THAT(MergeLists({2, 2, 2}, {2, 4}), ElementsAre(2, 2, 2, 4));
+  EXPECT_THAT(MergeLists({5, 3}, {3}), ElementsAre(3, 5));
+  EXPECT_THAT(MergeLists({7, 5}, {5, 7}), ElementsAre(5, 7));
+  EXPECT_THAT(MergeLists({5, 2, 5}, {2, 2, 4}), ElementsAre(2, 2, 4, 5, 5));
+  EXPECT_THAT(MergeLists({}, {4}), ElementsAre(4));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "config/chip_plan.h"
 #include "config/excel_data_utility.h"
+#include "config/game_currency.h"
 #include "config/global_const_data.h"
 #include "config/records/game_constants.h"
 #include "config/records/level.h"
@@ -518,9 +519,13 @@ std::vector<Rule> Rules(const ContentTables& tables) {
       {"GameConstants", "ID", Unique()},
       {"GameConstants", "ConstantsData", AscendingTotals(), constant(GameConstants::kStarShards)},
       {"GameConstants", "ConstantsData", Positive(), Not(constant(GameConstants::kStarShards))},
-      {"GameConstants", "ConstantsData", Is("4"), constant(GameConstants::kDailyStaminaVideos)},
-      {"GameConstants", "ConstantsData", Is("4"), constant(GameConstants::kDailyStaminaPurchases)},
-      {"GameConstants", "ConstantsData", Is("50"), constant(GameConstants::kStaminaPrice)},
+      // The stamina panel shares the pop-up's daily counters and sells at the same price, with figures of its own.
+      {"GameConstants", "ConstantsData", Is(std::to_string(GameCurrency::kDailyAllowance)),
+       constant(GameConstants::kDailyStaminaVideos)},
+      {"GameConstants", "ConstantsData", Is(std::to_string(GameCurrency::kDailyAllowance)),
+       constant(GameConstants::kDailyStaminaPurchases)},
+      {"GameConstants", "ConstantsData", Is(std::to_string(GlobalConstData::DiamondsBuyPhysical)),
+       constant(GameConstants::kStaminaPrice)},
 
       {"Mail", "M_ID", Counting()},
       {"RoleCulture", "TexturePath", SpritePath()},

@@ -107,6 +107,19 @@ TEST_F(DispatcherTest, QueuedRoutinesRunOneAfterAnotherWhateverBecomesOfThem) {
   ExpectFault("broken");
 }
 
+TEST_F(DispatcherTest, TheQueueGoesOnAfterItsObjectWasDeactivated) {
+  CoroutineManager& queue = *CoroutineManager::Instance();
+  queue.AddToQueue(Work("stopped", 1));
+  queue.AddToQueue(Work("waiting", 0));
+  queue.Object().SetActive(false);
+  RunSeconds(2);
+  queue.Object().SetActive(true);
+  RunSeconds(1);
+  queue.AddToQueue(Work("later", 0));
+  RunSeconds(1);
+  EXPECT_THAT(done, ElementsAre("stopped begins", "waiting begins", "waiting ends", "later begins", "later ends"));
+}
+
 TEST_F(DispatcherTest, PostedActionsRunInOrderAtTheNextFramePastOneThatFails) {
   ThreadManager::QueueOnMainThread([this] { ThreadManager::QueueOnMainThread(Note("posted by another")); });
   ThreadManager::QueueOnMainThread([] { throw Error("broken"); });

@@ -6,6 +6,7 @@ game time. Since nothing is bought in the lobby, the saved weapon and upgrade re
 at the end: what a battle raises lasts only for that battle. Usage: battles.py DRIVER [GAMES] [BATTLES] [FIRST_SEED]
 """
 
+import csv
 import json
 import sys
 import tempfile
@@ -17,8 +18,7 @@ from drive import Game
 
 # Objects at level select may differ by what the lobby shows (red dots, new stages), never by a battle's leftovers.
 OBJECT_SLACK = 200
-# What a stage of the first chapters costs; a fresh save then has stamina for ten.
-STAMINA_PER_BATTLE = 3
+STAGE_TABLE = Path(__file__).parents[2] / "content/tables/Levels/LevelData.csv"
 
 
 LOBBY_RECORDS = ("Skill.json", "AdvancedSkill.json")
@@ -31,9 +31,16 @@ def assert_records_as_shipped(driver, data, seed):
         assert saved == shipped, f"seed {seed}: a battle has changed the saved {name}"
 
 
+def read_stage_costs():
+    """The stamina that entering each stage costs, by stage id."""
+    with open(STAGE_TABLE, encoding="utf-8") as file:
+        return {int(row["ID"]): int(row["SubtractiveForce"]) for row in csv.DictReader(file)}
+
+
 def play_game(driver, seed, battles):
     """Yields the outcomes, and the objects at level select after each battle."""
     outcomes, objects = [], []
+    costs = read_stage_costs()
     with tempfile.TemporaryDirectory() as data:
         with Game(driver, data, "--seed", seed) as game:
             game.do("enter")
@@ -47,7 +54,7 @@ def play_game(driver, seed, battles):
                 objects.append(state.objects)
                 if outcome.result == "win":
                     stage += 1
-                if state.stamina < STAMINA_PER_BATTLE:
+                if stage not in costs or state.stamina < costs[stage]:
                     break
         assert_records_as_shipped(driver, data, seed)
     return outcomes, objects

@@ -11,6 +11,8 @@ namespace {
 
 constexpr size_t kMaxWorkers = 8;
 
+thread_local const std::string* runningLane = nullptr;
+
 enum class Progress { Waiting, Running, Done };
 
 struct Job {
@@ -87,11 +89,13 @@ class Pool {
 
   void Serve() {
     while (Job* job = TakeNext()) {
+      runningLane = &job->lane;
       try {
         job->work();
       } catch (...) {
         job->error = std::current_exception();
       }
+      runningLane = nullptr;
       Change([job] { job->progress = Progress::Done; });
     }
   }
@@ -111,6 +115,11 @@ void Submit(std::string lane, std::function<void()> work, std::function<void(std
 
 void WaitForLane(std::string_view lane) {
   pool.WaitFor([lane](const Job& job) { return job.lane == lane; });
+}
+
+std::optional<std::string_view> RunningLane() {
+  if (!runningLane) return std::nullopt;
+  return *runningLane;
 }
 
 void WaitForAll() {

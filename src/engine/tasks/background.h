@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -37,9 +38,13 @@ auto Run(Work work) {
   return RunInLane("", std::move(work));
 }
 
-/// Blocks until the work started so far has run. Their tasks end at the next delivery.
+/// Blocks until the work started so far has run. Their tasks end at the next delivery. Not on a worker: one that waits
+/// holds a place in the pool, and the work that it waits for may never get one.
 void WaitForLane(std::string_view lane);
 void WaitForAll();
+
+/// On a worker, the lane of the work that it runs, "" for none; nothing on any other thread.
+std::optional<std::string_view> RunningLane();
 
 /// Ends the tasks of finished work, in the order started.
 void Deliver();

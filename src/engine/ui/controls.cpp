@@ -21,11 +21,25 @@ Asset<Sprite> FindDisabled(const Sprite& sprite) {
 
 }  // namespace
 
+void Button::OnLoaded() {
+  UiElement::OnLoaded();
+  if (const Ref<Image> image = Object().Get<Image>()) LooksOf(image->sprite);
+}
+
+const Button::Looks& Button::LooksOf(const Asset<Sprite>& sprite) const {
+  if (sprite == named_.of) return named_;
+  named_ = {.of = sprite};
+  if (!sprite) return named_;
+  if (!pressedSprite_) named_.pressed = FindPressed(*sprite);
+  if (!disabledSprite_) named_.disabled = FindDisabled(*sprite);
+  return named_;
+}
+
 Image::Look Button::LookOf(const Asset<Sprite>& sprite) const {
   const bool isDisabled = !IsInteractable();
   if (!isDisabled && !isPressed_) return {sprite};
   Asset<Sprite> special = isDisabled ? disabledSprite_ : pressedSprite_;
-  if (!special && sprite) special = isDisabled ? FindDisabled(*sprite) : FindPressed(*sprite);
+  if (!special) special = isDisabled ? LooksOf(sprite).disabled : LooksOf(sprite).pressed;
   if (special) return {special};
   if (!tints_) return {sprite};
   return {sprite, isDisabled ? kDisabledTint : kPressedTint};

@@ -37,11 +37,24 @@ class Button : public Control {
   FIELDS_AFTER(Control, onClick, pressedSprite_, disabledSprite_, tints_)
 
  private:
+  /// Finds the sprites named like the image's, so that a press in a battle reads no file.
+  void OnLoaded() override;
+
+  struct Looks {
+    /// The image's sprite that these go with.
+    Asset<Sprite> of;
+    Asset<Sprite> pressed;
+    Asset<Sprite> disabled;
+  };
+  /// The sprites named like `sprite`'s, found once for each sprite that the image shows.
+  const Looks& LooksOf(const Asset<Sprite>& sprite) const;
+
   Asset<Sprite> pressedSprite_;
   Asset<Sprite> disabledSprite_;
   /// Whether a state that has no sprite darkens the image.
   bool tints_ = true;
   bool isPressed_ = false;
+  mutable Looks named_;
 };
 
 /// Flips on a click. It shows its state by the object `mark`, or by two sprites for the image on its own object.

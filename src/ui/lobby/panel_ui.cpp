@@ -21,7 +21,8 @@ constexpr float kPaidSeconds = 1;
 constexpr std::string_view kMailButton = "Prefab/UI/Mail/InfoBtn";
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
+  const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+  return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 std::string MailKey(int id) { return fmt::format("Mail{}", id); }
@@ -123,7 +124,7 @@ void MailUI::initInfo() {
     item.obj = letter;
     item.receiveBtn = receiveBtn;
     button.RequireChild("title").Require<Text>().SetText(mail->M_Name);
-    button.Require<Button>().onClick.Add({this, [this, id, &item] { updateinfo(id, item); }});
+    button.Require<Button>().onClick.Add({this, [this, id, item = Ref<InfoItem>(item)] { updateinfo(id, *item); }});
   }
 }
 

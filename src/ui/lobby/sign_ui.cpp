@@ -68,7 +68,7 @@ void SignUI::SetInit() {
     } else {
       Log::Info("已解锁 未领取");
       button.Init(true, false, NotSignCount);
-      button._button->onClick.Add({this, [this, &button, day] { OnClaimed(*button._button, day); }});
+      button._button->onClick.Add({this, [this, claim = button._button, day] { OnClaimed(*claim, day); }});
     }
   }
 }

@@ -26,8 +26,12 @@ constexpr std::string_view kPurchases = "buyCount";
 /// A stored 0 would read as a fresh day.
 constexpr int kUsedUp = -1;
 
-const Amounts kPrice{.diamonds = GlobalConstData::DiamondsBuyPhysical};
+// The panel's offers are fixed; the pop-up's come from the game constants, and both show what they give and take.
+constexpr int kPanelRefillStamina = GlobalConstData::WatchAdsRestore;
 constexpr int kPanelPurchaseStamina = 16;
+const Amounts kPanelPrice{.diamonds = GlobalConstData::DiamondsBuyPhysical};
+
+Amounts PopUpPrice() { return {.diamonds = GetIntConstant(GameConstants::kStaminaPrice)}; }
 constexpr float kTipSeconds = 3;
 constexpr int kPurchaseNotices[] = {0, 3};
 
@@ -49,6 +53,8 @@ int PopUpCount(std::string_view counter) {
 
 std::string CountLabel(int left) { return fmt::format("剩余{}次", left); }
 
+std::string StaminaLabel(int stamina) { return fmt::format("体力+{}", stamina); }
+
 bool MayRefill(int left) {
   Log::Info("看广告:{}", left);
   if (left > 0) Log::Info("看广告-直接赠送:{}", left);
@@ -56,19 +62,19 @@ bool MayRefill(int left) {
 }
 
 /// Why there can be no purchase; empty when there can.
-std::string PurchaseRefusal(int left, std::string tooFewDiamonds) {
+std::string PurchaseRefusal(int left, const Amounts& price, std::string tooFewDiamonds) {
   Log::Info("购买体力:{}", left);
   if (left <= 0) return kNoneLeft;
   Log::Info("购买体力data:{}", GameCurrency::Live().Diamond);
-  return GameCurrency::Live().CanPay(kPrice) ? "" : tooFewDiamonds;
+  return GameCurrency::Live().CanPay(price) ? "" : tooFewDiamonds;
 }
 
 /// Counts, pays and credits inside the call. False when the save has failed and all three have been undone.
-Task<bool> Purchase(int stamina) {
+Task<bool> Purchase(Amounts price, int stamina) {
   const std::string key = GameCurrency::DailyKey(kPurchases);
   ChangeCount(key, -1);
   try {
-    co_await GameCurrency::Live().TryPay(kPrice, {.stamina = stamina}).value();
+    co_await GameCurrency::Live().TryPay(price, {.stamina = stamina}).value();
   } catch (const Error&) {
     ChangeCount(key, 1);
     co_return false;
@@ -90,15 +96,15 @@ void RegainStrength::Regain() {
   if (!MayRefill(GameCurrency::GetCount(kVideos))) return ShowTip(kNoneLeft);
   UseOne(kVideos);
   // The wallet keeps a grant whose save fails, for its next save.
-  IgnoringFailure(GameCurrency::Live().Grant({.stamina = GlobalConstData::WatchAdsRestore}));
+  IgnoringFailure(GameCurrency::Live().Grant({.stamina = kPanelRefillStamina}));
   ShowTip("暂无广告，直接赠送");
 }
 
 Task<> RegainStrength::BuyBtn() {
   co_await EndsWith(*this);
-  const std::string refusal = PurchaseRefusal(GameCurrency::GetCount(kPurchases), "抱歉你的钻石不够!");
+  const std::string refusal = PurchaseRefusal(GameCurrency::GetCount(kPurchases), kPanelPrice, "抱歉你的钻石不够!");
   if (!refusal.empty()) co_return ShowTip(refusal);
-  ShowTip(co_await Purchase(kPanelPurchaseStamina) ? "购买成功！！" : kNotSaved);
+  ShowTip(co_await Purchase(kPanelPrice, kPanelPurchaseStamina) ? "购买成功！！" : kNotSaved);
 }
 
 void RegainStrength::OnRegain(int stamina) {
@@ -109,6 +115,9 @@ void RegainStrength::OnRegain(int stamina) {
 
 void RegainStrength::OnCreate() {
   if (!instance) instance = *this;
+  refillText->SetText(StaminaLabel(kPanelRefillStamina));
+  purchaseText->SetText(StaminaLabel(kPanelPurchaseStamina));
+  priceText->SetText(std::to_string(kPanelPrice.diamonds));
 }
 
 void RegainStrength::OnEnable() {
@@ -153,11 +162,12 @@ Task<> BuyAP_UICtrl::BuyBtn() {
   co_await EndsWith(*this);
   InitData();
   for (const int notice : kPurchaseNotices) EventCenter::TriggerEvent(PointNoticeEvent{.Num = notice, .isShow = false});
-  const std::string refusal = PurchaseRefusal(PopUpCount(kPurchases), "抱歉你的钻石不够");
+  const Amounts price = PopUpPrice();
+  const std::string refusal = PurchaseRefusal(PopUpCount(kPurchases), price, "抱歉你的钻石不够");
   if (!refusal.empty()) co_return ShowToast(refusal);
   const int stamina = GetIntConstant(GameConstants::kBoughtStamina);
   Hide();
-  if (!co_await Purchase(stamina)) co_return ShowToast(kNotSaved);
+  if (!co_await Purchase(price, stamina)) co_return ShowToast(kNotSaved);
   SceneObject::FindComponent<RewardsUI>()->Show({.stamina = stamina});
 }
 
@@ -174,9 +184,9 @@ void BuyAP_UICtrl::OnDisable() {
 void BuyAP_UICtrl::InitData() {
   setText("video_text", CountLabel(PopUpCount(kVideos)));
   setText("buy_text", CountLabel(PopUpCount(kPurchases)));
-  setText("txt_showAP", fmt::format("体力+{}", GetIntConstant(GameConstants::kVideoStamina)));
-  setText("txt_BuyshowAP", fmt::format("体力+{}", GetIntConstant(GameConstants::kBoughtStamina)));
-  setText("btn_buyDismond", GlobalCacheData::GetGameConstantsData(GameConstants::kStaminaPrice)->ConstantsData);
+  setText("txt_showAP", StaminaLabel(GetIntConstant(GameConstants::kVideoStamina)));
+  setText("txt_BuyshowAP", StaminaLabel(GetIntConstant(GameConstants::kBoughtStamina)));
+  setText("btn_buyDismond", std::to_string(PopUpPrice().diamonds));
 }
 
 void BuyAP_UICtrl::OnRefilled() {

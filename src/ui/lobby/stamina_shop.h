@@ -30,10 +30,12 @@ class RegainStrength final : public Behaviour {
   Ref<Button> _button, _button2, _button3;
   /// The tip line, and what is left of the counters.
   Ref<Text> text, videoText, buyText;
+  /// What the refill and the purchase give, and the purchase's price: written from the figures that the buttons use.
+  Ref<Text> refillText, purchaseText, priceText;
   /// The page, with its `CloseUI`.
   Ref<PageGroup> back;
   Ref<AudioSource> audioSource;
-  FIELDS(_button, _button2, _button3, text, videoText, buyText, back, audioSource)
+  FIELDS(_button, _button2, _button3, text, videoText, buyText, refillText, purchaseText, priceText, back, audioSource)
 
  private:
   void OnCreate() override;

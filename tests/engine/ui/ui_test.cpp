@@ -6,6 +6,7 @@
 #include "engine/device/input.h"
 #include "engine/render/screenshot.h"
 #include "engine/scene/template.h"
+#include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -203,10 +204,12 @@ TEST_F(UiTest, AButtonFindsItsLooksByName) {
   Show(R"({"template": "Kit/ButtonGreen"})");
   Button& button = At("ButtonGreen").Require<Button>();
   const auto look = [&] { return button.LookOf(At("ButtonGreen").Require<Image>().sprite).sprite->name; };
+  const size_t reads = Assets::ReadCount();
   Send({Input::PointerDown{kMiddle}});
   EXPECT_EQ(look(), "button_confirm_pressed");
   button.SetInteractable(false);
   EXPECT_EQ(look(), "button_disabled");
+  EXPECT_EQ(Assets::ReadCount(), reads) << "found as the button loaded";
 }
 
 TEST_F(UiTest, TogglesAndSlidersTellOnlyOfNoticedChanges) {

@@ -1,4 +1,5 @@
 #include "config/game_currency.h"
+#include "config/global_cache_data.h"
 #include "engine/core/game_time.h"
 #include "engine/storage/preferences.h"
 #include "services/providers.h"
@@ -103,6 +104,27 @@ TEST_F(StaminaShopTest, APurchaseTakesExactlyFiftyDiamondsOrNothing) {
   hands.WaitFor("Rewards");
   EXPECT_EQ(Balances(), (std::array{before[0], 0, 66}));
   EXPECT_EQ(TextOf("PurchasesLeft"), "剩余3次");
+}
+
+TEST_F(StaminaShopTest, EachOfferShowsWhatItGivesAndWhatItCosts) {
+  Tap("Header/Stamina");
+  EXPECT_EQ(TextOf("FreeAmount"), "体力+6");
+  EXPECT_EQ(TextOf("PurchaseAmount"), "体力+16");
+  EXPECT_EQ(TextOf("BuyStamina/Price"), "50");
+  const int stamina = Wallet().Ap;
+  Tap("TakeFree");
+  EXPECT_EQ(Wallet().Ap, stamina + 6);
+
+  // The pop-up's price is a game constant, and what it shows is what it takes.
+  const auto price = GlobalCacheData::GetGameConstantsData(GameConstants::kStaminaPrice);
+  const std::string shipped = std::exchange(price->ConstantsData, "60");
+  Await(Wallet().SetDiamond(70));
+  Tap("OpenShop");
+  EXPECT_EQ(TextOf("btn_buyDismond"), "60");
+  Tap("btn_buy");
+  hands.WaitFor("Rewards");
+  EXPECT_EQ(Wallet().Diamond, 10);
+  price->ConstantsData = shipped;
 }
 
 }  // namespace
