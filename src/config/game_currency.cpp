@@ -134,7 +134,7 @@ Task<> GameCurrency::Trade(const Amounts& loss, const Amounts& gain) {
   change(kDiamond, Diamond, &Amounts::diamonds);
   change(kAp, Ap, &Amounts::stamina);
 
-  const Task<> save = SaveCells(cells);
+  Task<> save = SaveCells(cells);
   if (loss.stamina > 0) JudgeBuyAP(Ap);
   return save;
 }
@@ -182,7 +182,7 @@ Task<> GameCurrency::SaveProps(const ItemCounts& items) { return SaveCells(ListC
 
 Task<> GameCurrency::SaveAp(int ap) {
   Log::Info("保存体力值111:{}", ap);
-  const Task<> save = SaveNumber(kAp, ap);
+  Task<> save = SaveNumber(kAp, ap);
   JudgeBuyAP(ap);
   return save;
 }
