@@ -17,6 +17,8 @@ constexpr const char* kThickSprite = "AnimatorTest/Skill/3/Skills_jiguang_001";
 /// The rays fly a little above the aim point.
 constexpr float kAimAbove = 0.1f;
 constexpr int kAfterLastTickMs = 200;
+/// A reflection is aimed at an enemy at least this far from the beam's aim.
+constexpr float kReflectionDistance = 1;
 
 /// The number that the text starts with; 0 when it has none.
 float ParseFloat(const std::string& text) {
@@ -48,6 +50,19 @@ void FireBeam::Attack(Vec3 point, bool init) {
 void FireBeam::AgainAttack(Vec3 point, int num) {
   if (const auto sound = Object().Get<AudioSource>()) sound->Play();
   if (Aim(point)) AttackAi(num, true);
+}
+
+void FireBeam::TryReflect(const std::vector<RayHit>& hits, std::optional<int> layer,
+                          const std::function<void(const RayHit&)>& spawn) {
+  for (const RayHit& hit : hits) {
+    LogLook(hit);
+    if (!layer || !hit.object || hit.object->Layer() != *layer) continue;
+    if (basicsSkill->ReflectBackCount <= 0) return;
+    ai = GlobalData::GetAiInDestance(point, {}, kReflectionDistance);
+    // Without an enemy there is nothing to aim the reflection at.
+    if (ai) spawn(hit);
+    return;
+  }
 }
 
 Vec3 FireBeam::FindAI() const {
