@@ -20,15 +20,6 @@ constexpr int kAfterLastTickMs = 200;
 /// A reflection is aimed at an enemy at least this far from the beam's aim.
 constexpr float kReflectionDistance = 1;
 
-/// The number that the text starts with; 0 when it has none.
-float ParseFloat(const std::string& text) {
-  try {
-    return std::stof(text);
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
-
 /// A ray without a direction hits nothing.
 std::vector<RayHit> Cast(Vec3 from, Vec3 direction) {
   if (IsZero(direction)) return {};
@@ -74,8 +65,7 @@ Vec3 FireBeam::FindAI() const {
 void FireBeam::OnLaunch() {
   ais.clear();
   detections.clear();
-  if (const auto speed = GlobalCacheData::GetGameConstantsData(GameConstants::kSweepDegreesPerSecond))
-    rotateSpeed = ParseFloat(speed->ConstantsData);
+  rotateSpeed = GlobalCacheData::GetFloatConstant(GameConstants::kSweepDegreesPerSecond);
   SceneObject& picture = Object().Child(0);
   _animator = picture.Get<Animator>();
   const bool isThick = GlobalData::GetAdvanceSkill(*basicsSkill, kThickerUpgrade) != nullptr;
