@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kThickerUpgrade = 1102;
 constexpr int kReflectionUpgrade = 1105;
 constexpr const char* kThickSprite = "AnimatorTest/Skill/3/Skills_jiguang_001";
 

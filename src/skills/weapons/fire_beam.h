@@ -19,6 +19,9 @@ class FireBeam : public WeaponEntity {
   void Attack(Vec3 point, bool init) override;
 
  protected:
+  /// The upgrade that makes the beam thicker.
+  static constexpr int kThickerUpgrade = 1102;
+
   struct Form {
     CriticalForm critical;
     bool knocksBack;

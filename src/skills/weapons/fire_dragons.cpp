@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kThickerUpgrade = 1102;
 constexpr int kSpreadingUpgrade = 1112;
 /// The one weapon whose little dragon reports where it reflects.
 constexpr int kReportedReflection = 3;
