@@ -72,5 +72,5 @@ void BattleAssistant::Init() {
 Task<> BattleAssistant::Save() const {
   std::string ids;
   for (const auto& [place, id] : assistants) ids += fmt::format("{}{}", ids.empty() ? "" : ",", id);
-  return ExcelUtility::SaveRowColumnExcelData("BattleAssistant.xlsx", 2, 1, ids);
+  return ExcelUtility::SaveRowColumnExcelData(std::string(ExcelUtility::kTeamWorkbook), 2, 1, ids);
 }
