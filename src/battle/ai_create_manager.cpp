@@ -10,6 +10,7 @@
 #include "config/global_cache_data.h"
 #include "config/grants.h"
 #include "config/table_readers.h"
+#include "config/when_all.h"
 #include "engine/core/game_time.h"
 #include "engine/core/log.h"
 #include "engine/render/renderers.h"
@@ -117,13 +118,13 @@ Task<> AICreateManager::RunWave(WavePick wavePick) {
              share(wavePick.StageMonstersThree, wavePick.TotalityThree, wavePick.StageIntervalThree)};
 
   std::vector<Task<>> lanes;
+  lanes.reserve(std::max(laneCount, 0));
   for (int x = 0; x < laneCount; ++x) lanes.push_back(CreateAiInLot(x == laneCount - 1 ? wavePick.Boss : 0));
-  for (const Task<>& lane : lanes) {
-    try {
-      co_await lane;
-    } catch (const std::exception& error) {
-      Faults::Report("a spawn lane", error.what());
-    }
+  try {
+    co_await WhenAll(std::move(lanes),
+                     [](const std::exception& error) { Faults::Report("a spawn lane", error.what()); });
+  } catch (const std::exception&) {
+    // Each lane that failed is a fault of its own, and the wave ends all the same.
   }
   OpenCreat = false;
 }

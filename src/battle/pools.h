@@ -85,11 +85,13 @@ class PoolUtility final : public ObjectPool, public Singleton<PoolUtility> {
   }
 };
 
+/// The enemies' floating numbers, under `GlobalData::HP`.
 class AIHPUtility final : public NumberPool, public Singleton<AIHPUtility> {
  public:
   SceneObject& GetPrefabInID();
 };
 
+/// The wall's floating numbers, under `GlobalData::WallHPUI`.
 class WallHPUtility final : public NumberPool, public Singleton<WallHPUtility> {
  public:
   SceneObject& GetPrefabInID();

@@ -126,7 +126,7 @@ Enemies GetAllNotDeathAI() {
 Enemies IsHightWithinTheRange(float distance, Vec3 player) { return Around(OrCommander(player), distance); }
 
 Enemy IsHightWithinMaxTheRange(Vec3 player) {
-  const Enemy farthest = Best(
+  Enemy farthest = Best(
       LiveWhere([](const Enemy& enemy) { return enemy->Object().Tag() != kSignedTag; }),
       [center = OrCommander(player)](const Enemy& enemy) { return HorizontalDistance(enemy->Position(), center); });
   if (farthest) farthest->Object().SetTag(kSignedTag);

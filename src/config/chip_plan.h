@@ -38,6 +38,8 @@ struct Chip {
   int quality = 0;
 };
 
+/// What one synthesis of the spare chips comes to, as `Plan` works it out: the chips that it takes and the chips that
+/// it makes. Nothing is taken while nothing can be made.
 struct Synthesis {
   /// The ids consumed, five for each chip made, by quality from 5 down to 1.
   std::vector<std::string> consumed;

@@ -3,6 +3,7 @@
 #include "config/excel_data_utility.h"
 #include "config/excel_utility.h"
 #include "config/game_currency.h"
+#include "config/when_all.h"
 #include "engine/core/log.h"
 #include "engine/device/permissions.h"
 #include "engine/storage/files.h"
@@ -47,20 +48,6 @@ Task<> CopyIfMissing(fs::path source) {
   });
 }
 
-/// Waits for all of them, and fails as the first that failed.
-Task<> WhenAll(std::vector<Task<>> tasks) {
-  std::exception_ptr firstError;
-  for (const Task<>& task : tasks) {
-    try {
-      co_await task;
-    } catch (const Error& error) {
-      Log::Error("{}", error.what());
-      if (!firstError) firstError = std::current_exception();
-    }
-  }
-  if (firstError) std::rethrow_exception(firstError);
-}
-
 }  // namespace
 
 Task<> CopyJsonFolder() {
@@ -78,15 +65,19 @@ Task<> CopyFolder() {
 }
 
 Task<> OpenAll() {
+  const auto workbooks = ExcelDataUtility::Datas();
+  size_t count = std::size(ParseLoadJson::kProgressLists);
+  for (const auto& group : workbooks) count += group.size();
   std::vector<Task<>> openings;
+  openings.reserve(count);
   for (const std::string_view list : ParseLoadJson::kProgressLists) {
     openings.push_back(
         Background::RunInLane(ParseLoadJson::LaneOf(list), [list] { ParseLoadJson::Instance().Check(list); }));
   }
-  for (const auto& group : ExcelDataUtility::Datas()) {
+  for (const auto& group : workbooks) {
     for (const fs::path& source : group) openings.push_back(ExcelUtility::Preload(source.filename()));
   }
-  co_await WhenAll(std::move(openings));
+  co_await WhenAll(std::move(openings), [](const std::exception& error) { Log::Error("{}", error.what()); });
   GameCurrency::Check();
 }
 

@@ -62,6 +62,8 @@ Routine TrEvent();
 
 }  // namespace EquipmentGlobalData
 
+/// The loadouts as they are saved: one JSON cell of "EquipmentMatchingGem.xlsx" holds them all, and a write replaces
+/// that cell whole.
 namespace LoadEquiment {
 
 /// Stores these loadouts in place of the saved ones.

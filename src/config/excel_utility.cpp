@@ -68,7 +68,7 @@ class OpenWorkbook {
 
   Task<> Write(Edit edit) {
     Apply(edit);
-    const Task<> task = waiting_.emplace_back(PendingWrite{std::move(edit)}).completion.GetTask();
+    Task<> task = waiting_.emplace_back(PendingWrite{std::move(edit)}).completion.GetTask();
     if (!isSaving_) SaveWaiting();
     return task;
   }

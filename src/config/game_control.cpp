@@ -112,7 +112,7 @@ Task<> SetSkillDataInExcel(SkillUpgrading skillUpgrading) {
   if (changesUpgrade) co_await GlobalCacheData::Save(SavedList::Upgrades);
   const int activated = skillUpgrading.EffectiveEffect;
   if (activated <= 0) co_return;
-  co_await ExcelUtility::SetSkillValidationExcelData("SkillValidation.xlsx", std::to_string(activated));
+  co_await ExcelUtility::SetSkillValidationExcelData(ExcelUtility::kStartUpgradesWorkbook, std::to_string(activated));
   Log::Info("SkillValidation写入完毕");
 }
 
@@ -234,7 +234,8 @@ Task<> SetSkillDataInExcel(SkillUpgrading skillUpgrading) {
     Log::Info("AdvancedSkill写入完毕");
   }
   if (skillUpgrading.EffectiveEffect <= 0) co_return;
-  co_await SetSkillValidationExcelData("SkillValidation.xlsx", std::to_string(skillUpgrading.EffectiveEffect));
+  co_await SetSkillValidationExcelData(ExcelUtility::kStartUpgradesWorkbook,
+                                       std::to_string(skillUpgrading.EffectiveEffect));
   Log::Info("SkillValidation写入完毕");
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "config/calendar_day.h"
 #include "config/wallet_row.h"
 #include "engine/core/game_time.h"
 #include "engine/core/log.h"
@@ -134,7 +135,7 @@ Task<> GameCurrency::Trade(const Amounts& loss, const Amounts& gain) {
   change(kDiamond, Diamond, &Amounts::diamonds);
   change(kAp, Ap, &Amounts::stamina);
 
-  const Task<> save = SaveCells(cells);
+  Task<> save = SaveCells(cells);
   if (loss.stamina > 0) JudgeBuyAP(Ap);
   return save;
 }
@@ -182,7 +183,7 @@ Task<> GameCurrency::SaveProps(const ItemCounts& items) { return SaveCells(ListC
 
 Task<> GameCurrency::SaveAp(int ap) {
   Log::Info("保存体力值111:{}", ap);
-  const Task<> save = SaveNumber(kAp, ap);
+  Task<> save = SaveNumber(kAp, ap);
   JudgeBuyAP(ap);
   return save;
 }
@@ -202,10 +203,7 @@ void GameCurrency::JudgeBuyAP(int ap) {
   for (const int notice : kPurchaseNotices) EventCenter::TriggerEvent(PointNoticeEvent{.Num = notice, .isShow = true});
 }
 
-std::string GameCurrency::DailyKey(std::string_view suffix) {
-  const std::chrono::year_month_day today(std::chrono::floor<std::chrono::days>(Time::Calendar()));
-  return fmt::format("{:04}{:02}{:02}{}", int{today.year()}, unsigned{today.month()}, unsigned{today.day()}, suffix);
-}
+std::string GameCurrency::DailyKey(std::string_view suffix) { return fmt::format("{}{}", TodayText(""), suffix); }
 
 int GameCurrency::GetCount(std::string_view suffix, int allowance) {
   const std::string key = DailyKey(suffix);

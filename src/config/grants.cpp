@@ -64,7 +64,7 @@ Task<> Grant(int rewardId) {
   RequireScreen(rewardId);
   const auto reward = ClassFactory::CreateClass<BasicRewards>(ExcelUtility::GetExcelContentById(rewardId, "Rewards"));
   const std::vector<int> chipIds = ChipsOf(reward->GetPropDic());
-  const Task<> chips = GiveChips(chipIds);
+  Task<> chips = GiveChips(chipIds);
   if (!chipIds.empty()) EventCenter::TriggerEvent<EquipMentEvent>();
   RewardsUI(reward->GoldCoin, reward->Diamond, 0, reward->GetPropDic());
   return chips;
@@ -83,6 +83,7 @@ Task<> TellIfChipsNotSaved(Task<> chips) {
 Task<> GiveChips(std::vector<int> chips) {
   if (chips.empty()) co_return;
   std::vector<std::string> ids;
+  ids.reserve(chips.size());
   for (const int chip : chips) ids.push_back(std::to_string(chip));
   // The rows change inside the call, so the grid can show the chips at once.
   const Task<> save = ExcelUtility::SetPlayInExcel(std::move(ids));

@@ -12,6 +12,11 @@
 /// and each reader one `ExcelUtility::Read`.
 namespace ExcelUtility {
 
+/// The team of assistants.
+inline constexpr std::string_view kTeamWorkbook = "BattleAssistant.xlsx";
+/// The upgrades that a battle starts with.
+inline constexpr std::string_view kStartUpgradesWorkbook = "SkillValidation.xlsx";
+
 // The current loadout's number, and the loadouts.
 Task<> SaveGlobalData(std::string value);
 std::vector<std::string> GetGlobalDataInExcel();

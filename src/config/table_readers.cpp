@@ -1,5 +1,6 @@
 #include "config/table_readers.h"
 
+#include "config/progress_cells.h"
 #include "config/records/level.h"
 #include "config/records/rewards.h"
 #include "engine/core/log.h"
@@ -190,7 +191,7 @@ std::vector<RowText> GetExcelAllContent(std::string_view excelName) {
 
 std::vector<RowText> GetRedeemCodeInExcel(std::string_view excelName) { return ReadByName(excelName).Rows(kFirstRow); }
 
-std::vector<std::string> GetTeamAssistantDataInExcel() { return {Read("BattleAssistant.xlsx").Text(2, 1)}; }
+std::vector<std::string> GetTeamAssistantDataInExcel() { return {Read(kTeamWorkbook).Text(2, 1)}; }
 
 std::string GetGlobalTimeInExcel() { return TimeCell(1, "0"); }
 std::string GetGlobalTimeTwoInExcel() { return TimeCell(2, "1"); }

@@ -1,5 +1,6 @@
 #include "services/init_excel_data.h"
 
+#include "config/calendar_day.h"
 #include "config/global_const_data.h"
 #include "config/grants.h"
 #include "config/wallet_row.h"
@@ -22,10 +23,7 @@ constexpr int kSignDays = 7;
 
 std::int64_t NowTicks() { return Ticks(Time::Calendar() - kFirstTick).count(); }
 
-std::string Today() {
-  const chrono::year_month_day today(chrono::floor<chrono::days>(Time::Calendar()));
-  return fmt::format("{:04}-{:02}-{:02}", int{today.year()}, unsigned{today.month()}, unsigned{today.day()});
-}
+std::string Today() { return TodayText("-"); }
 
 /// What is left over is dropped, and a clock that was set back earns nothing.
 int PointsFor(Ticks absence) { return std::max(Saturate(absence / kTimePerPoint), 0); }

@@ -13,6 +13,8 @@
 // What the game asks of an analytics service and of an advertising network. The providers that ship work on this
 // computer alone.
 
+/// One thing that happened, as the analytics service records it: its id, an optional label, and optional attributes
+/// of the event, each a name and a text.
 struct AnalyticsEvent {
   std::string id;
   std::optional<std::string> label;
@@ -20,6 +22,8 @@ struct AnalyticsEvent {
   FIELDS(id, label, attributes)
 };
 
+/// An analytics service. `AnalyticsData` starts it once, with the game's key and the player's id as the channel, and
+/// then hands it every event, which the provider may keep or pass on.
 class AnalyticsProvider {
  public:
   virtual ~AnalyticsProvider() = default;
@@ -34,6 +38,8 @@ class AnalyticsProvider {
 std::unique_ptr<AnalyticsProvider> CreateAnalyticsProvider();
 inline constexpr size_t kAnalyticsFileBytes = 512 * 1024;
 
+/// Where a rewarded video is asked for: the network's code of the slot, the player it is for, and whether the screen
+/// stands upright.
 struct VideoSlot {
   std::string code;
   std::string userId;
@@ -52,12 +58,16 @@ struct VideoNotices {
   Callback<> closed;
 };
 
+/// The answer to a replay offer: whether one more video may be watched, and the reward it brings, in the words that the
+/// network shows.
 struct ReplayTerms {
   bool isAllowed = false;
   std::string rewardName;
   std::string rewardAmount;
 };
 
+/// What a screen hears of a loaded video that it shows: the notices of the first showing and of a replay, and who
+/// decides whether a replay is offered.
 struct VideoListeners {
   VideoNotices first;
   VideoNotices replay;

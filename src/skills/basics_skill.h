@@ -149,6 +149,9 @@ inline constexpr int kLittleFireDragon = 802;
 inline constexpr int kDeathCurrent = 803;
 inline constexpr int kGelPurgatory = 1002;
 inline constexpr int kJetOilDragon = 1041;
+/// The musket's two upgrades that make its bullets split (`advanceDivision`).
+inline constexpr int kDivision = 1006;
+inline constexpr int kOtherDivision = 1007;
 
 }  // namespace SkillId
 

@@ -16,7 +16,7 @@ namespace {
 
 void LoadTemplate(std::string_view path) {
   if (path.empty()) return;
-  // A damaged template is a fault where a copy of it is made, as it was before; the battle still starts.
+  // A damaged template is reported as a fault, and the battle still starts.
   try {
     Assets::LoadWithDependencies<Template>(path);
   } catch (const std::exception& error) {

@@ -14,7 +14,7 @@ constexpr size_t kMostWeapons = 5;
 constexpr int kDrawMs = 100;
 
 /// Either of these makes the musket's bullets split.
-bool IsDivision(int upgradeId) { return upgradeId == 1006 || upgradeId == 1007; }
+bool IsDivision(int upgradeId) { return upgradeId == SkillId::kDivision || upgradeId == SkillId::kOtherDivision; }
 
 template <class Record>
 std::shared_ptr<Record> FindById(const std::vector<std::shared_ptr<Record>>& records, int id) {

@@ -1,4 +1,5 @@
 #include "battle/pools.h"
+#include "engine/scene/classes.h"
 #include "skills/advanced_skill.h"
 #include "support/weapon_test.h"
 
@@ -8,6 +9,7 @@ using testing::ElementsAre;
 
 constexpr int kAirDrop = 10;
 constexpr int kMusket = 1;
+constexpr int kFist = 281;
 
 class AirDrop : public WeaponTest {
  protected:
@@ -78,6 +80,48 @@ TEST_F(AirDrop, ABlowOfNoDamageStillFeedsTheSplitHitsAndADelayedBlowDiesWithTheD
   Hit(enemies[0], 1'000'000);
   RunSeconds(1);
   EXPECT_EQ(*deaths, 1);
+}
+
+// A template may hand the drop, or the assistant's fist, an enemy that never touched it.
+TEST_F(AirDrop, AHandedInEnemyIsCaughtWhereverItStandsAndSetsOffTheBlastAtOnce) {
+  FixDice(kAlwaysCritical);
+  struct Case {
+    int weapon;
+    std::string_view script;
+    /// 10, and 250 critical: the drop adds two whole tens, the fist 250 flat.
+    int blow;
+  };
+  for (const Case& c : {Case{kAirDrop, "AerialDeliveryAttack", 30}, Case{kFist, "FistJustice", 260}}) {
+    SCOPED_TRACE(c.script);
+    const SkillPtr weapon = Weapon(c.weapon);
+    weapon->DamageValue = 10;
+    weapon->CriticalHitDamage = 250;
+    weapon->RangeInjury = 4.9f;
+    weapon->SkillRange = 2.2f;
+    weapon->Repel = 0;
+    const auto hits = CountCalls(weapon->HitAiCallBack);
+    const auto deaths = CountCalls(weapon->DeathCallBack);
+    const Enemy caught = SpawnDummy(6, 0);
+    const auto landed = Fire(*weapon, caught->Position() - Vec3(6, 0, 0));
+    ASSERT_TRUE(landed);
+    // In the blast's reach, but after the landing and out of the entity's own catch.
+    const Enemy bystander = SpawnDummy(2, 0);
+    RunFrames();
+    ASSERT_EQ(*hits, 0);
+    const Ref<Component> entity = landed->Object().GetByClassName(c.script);
+    ASSERT_TRUE(entity);
+    const std::any enemy = caught;
+    Classes::Require(c.script).Invoke(*entity, "Collider", {&enemy, 1});
+    EXPECT_EQ(*hits, 1);
+    EXPECT_THAT(Damages({caught, bystander}), ElementsAre(0, 4));
+    EXPECT_NEAR(SecondsUntil([&] { return DamageTo(caught) > 0; }), 0.3f, 0.03f);
+    EXPECT_THAT(Damages({caught, bystander}), ElementsAre(c.blow, 4));
+    Hit(caught, 1'000'000);
+    RunFrames();
+    EXPECT_EQ(*deaths, 1);
+    GlobalData::ClearAI();
+    RunUntil([&] { return !landed; });
+  }
 }
 
 TEST_F(AirDrop, LaysARingOfFiveUpToARangeOfTwoAndAHalfAndOfEightAbove) {

@@ -39,6 +39,7 @@ std::vector<Traveller> Scatter(std::int64_t countOfEach) {
   std::uniform_real_distribution<float> x(-kHalfWidth, kHalfWidth);
   std::uniform_real_distribution<float> z(kNear, kFar);
   std::vector<Traveller> travellers;
+  travellers.reserve(2 * countOfEach);
   for (int i = 0; i < 2 * countOfEach; ++i) travellers.push_back({i < countOfEach, {x(random), 0, z(random)}});
   return travellers;
 }

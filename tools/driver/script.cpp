@@ -19,7 +19,7 @@ class Script::Words {
     const bool isQuoted = rest_.starts_with('"');
     rest_.remove_prefix(isQuoted);
     const size_t end = std::min(rest_.find(isQuoted ? '"' : ' '), rest_.size());
-    const std::string word(rest_.substr(0, end));
+    std::string word(rest_.substr(0, end));
     rest_ = Trim(rest_.substr(std::min(end + 1, rest_.size())));
     return word;
   }

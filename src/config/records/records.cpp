@@ -36,8 +36,8 @@ Task<> Level::GiveLevelStart(int playerHP) const {
   const int rating = StarCount == kMaxStars ? kMaxStars : Rate(playerHP);
   if (rating < kMaxStars && rating <= std::max(StarCount, 0)) return nothingToSave.GetTask();
   GlobalData::CurrStarLevel = rating;
-  const Task<> save = rating != StarCount ? ExcelUtility::SaveLevelStarDataByIdInExcel(ID, std::to_string(rating))
-                                          : nothingToSave.GetTask();
+  Task<> save = rating != StarCount ? ExcelUtility::SaveLevelStarDataByIdInExcel(ID, std::to_string(rating))
+                                    : nothingToSave.GetTask();
   EventCenter::TriggerEvent<GameEndStar>();
   return save;
 }
@@ -72,5 +72,5 @@ void BattleAssistant::Init() {
 Task<> BattleAssistant::Save() const {
   std::string ids;
   for (const auto& [place, id] : assistants) ids += fmt::format("{}{}", ids.empty() ? "" : ",", id);
-  return ExcelUtility::SaveRowColumnExcelData("BattleAssistant.xlsx", 2, 1, ids);
+  return ExcelUtility::SaveRowColumnExcelData(std::string(ExcelUtility::kTeamWorkbook), 2, 1, ids);
 }

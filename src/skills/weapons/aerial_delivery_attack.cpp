@@ -22,15 +22,9 @@ class AerialDeliveryAttack final : public WeaponEntity {
     for (Blow& blow : blows) blow.Roll(CriticalForm::Flat).Deal();
   }
 
-  /// The seizure for an enemy that is handed in: it does not use up the drop's own and pushes nothing, and its critical
-  /// hit adds whole multiples.
-  void Collider(const Enemy& enemy) {
-    Blow blow = BlowAt(enemy);
-    blow.Roll(CriticalForm::Multiple).Run(basicsSkill->HitAiCallBack).HookDeathCallbacks();
-    PlayOwnSound(Object());
-    StartRoutine(LandLater(blow));
-    Blast();
-  }
+  /// The seizure for an enemy that is handed in: it does not use up the drop's own and pushes nothing, its critical
+  /// hit adds whole multiples, and it sets off the blast.
+  void Collider(const Enemy& enemy) { CatchHandedIn(enemy, CriticalForm::Multiple); }
 
  private:
   void OnLaunch() override {

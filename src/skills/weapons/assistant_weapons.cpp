@@ -115,14 +115,9 @@ class FistJustice final : public WeaponEntity {
     for (Blow& blow : BlowsInRange()) blow.Roll(CriticalForm::Flat).Deal();
   }
 
-  /// The catch for an enemy that is handed in: it does not use up the fist's own, and runs the hit callbacks.
-  void Collider(const Enemy& enemy) {
-    Blow blow = BlowAt(enemy);
-    blow.Roll(CriticalForm::Flat).Run(basicsSkill->HitAiCallBack).HookDeathCallbacks();
-    PlayOwnSound(Object());
-    StartRoutine(LandLater(blow));
-    RangeDamage();
-  }
+  /// The catch for an enemy that is handed in: it does not use up the fist's own, runs the hit callbacks, and strikes
+  /// the area around.
+  void Collider(const Enemy& enemy) { CatchHandedIn(enemy, CriticalForm::Flat); }
 
  private:
   void OnLaunch() override {

@@ -9,8 +9,7 @@
 
 namespace {
 
-/// Values of `SkillCondition` and `EffectTrigger`.
-constexpr int kChainsOnKill = 2;
+/// Values of `EffectTrigger`.
 constexpr int kEffectsOnLiving = 1;
 constexpr int kEffectsOnDead = 2;
 

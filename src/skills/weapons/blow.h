@@ -5,6 +5,9 @@
 #include "battle/ai_basics.h"
 #include "skills/basics_skill.h"
 
+/// The `SkillCondition` of a weapon whose kills fire its `SkillEffectID`.
+inline constexpr int kChainsOnKill = 2;
+
 /// What a critical hit adds to the damage d, where X is the weapon's `CriticalHitDamage`.
 enum class CriticalForm {
   /// X percent of d, rounded up.
@@ -39,7 +42,7 @@ struct Blow {
   Blow& Run(const HitCallbacks& callbacks);
   /// Each of the weapon's death callbacks, as they are now, will run once when the enemy dies.
   Blow& HookDeathCallbacks();
-  /// With `SkillCondition` 2, the enemy's death will fire `SkillEffectID` from the source.
+  /// With `SkillCondition` `kChainsOnKill`, the enemy's death will fire `SkillEffectID` from the source.
   Blow& HookChainOnKill();
 
   /// Puts the weapon's status effects on a live enemy if `EffectTrigger` is 1, and on a dead one if it is 2.

@@ -23,8 +23,9 @@ class BoomerangAttack final : public HoppingEntity {
   }
 
   void RepelObject(const Blow& blow) const {
-    if (blow.enemy && basicsSkill->Repel > 0)
-      blow.enemy->PushBy(static_cast<float>(basicsSkill->Repel / kOwnPushDivisor));
+    if (!blow.enemy || basicsSkill->Repel <= 0) return;
+    const int push = basicsSkill->Repel / kOwnPushDivisor;
+    blow.enemy->PushBy(static_cast<float>(push));
   }
 };
 REGISTER_CLASS(BoomerangAttack);

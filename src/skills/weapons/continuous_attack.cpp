@@ -31,17 +31,16 @@ class ContinuousAttack final : public FireBeam {
   void LogAttack(Vec3 at) const override { Log::Info("火龙攻击的-attack:{}", ToString(at)); }
   void LogTicks(int num, bool init) const override { Log::Info("火龙攻击的:{}  init:{}", num, init); }
 
+  void LogLook(const RayHit&) const override { Log::Info("isLoadRelectObj:{}", isLoadRelectObj); }
+
+  /// A beam that has reflected reflects no more.
   void HitCallBack(const std::vector<RayHit>& hits) override {
     Log::Info("isLoadRelectObj-HitCallBack:{}", isLoadRelectObj);
-    for (const RayHit& hit : hits) {
-      Log::Info("isLoadRelectObj:{}", isLoadRelectObj);
-      if (isLoadRelectObj || !hit.object || hit.object->Layer() != Layers::kReflector) continue;
-      if (basicsSkill->ReflectBackCount <= 0) return;
-      ai = GlobalData::GetAiInDestance(point, {}, 1);
-      if (!ai) return;
+    const std::optional<int> reflectsOn = isLoadRelectObj ? std::nullopt : std::optional(Layers::kReflector);
+    TryReflect(hits, reflectsOn, [this](const RayHit& hit) {
       Log::Error("HitCallBack，射线检测碰撞的={}   name={}", ToString(hit.point), hit.object->Name());
-      return Reflect(hit.point);
-    }
+      Reflect(hit.point);
+    });
   }
 
   /// Only with the upgrade that holds the reflection's template.

@@ -35,8 +35,6 @@ class SmallBlackHoles final : public WeaponEntity {
  private:
   float LifeSeconds() const override { return static_cast<float>(basicsSkill->SustainedTime); }
 
-  static constexpr int kChainsOnKill = 2;
-
   void OnTouch(AiBasics&) override { Log::Info("攻击到敌人"); }
 
   void BeforeDamage(Blow& blow) override {

@@ -10,22 +10,14 @@
 
 namespace {
 
-constexpr int kThickerUpgrade = 1102;
 constexpr int kReflectionUpgrade = 1105;
 constexpr const char* kThickSprite = "AnimatorTest/Skill/3/Skills_jiguang_001";
 
 /// The rays fly a little above the aim point.
 constexpr float kAimAbove = 0.1f;
 constexpr int kAfterLastTickMs = 200;
-
-/// The number that the text starts with; 0 when it has none.
-float ParseFloat(const std::string& text) {
-  try {
-    return std::stof(text);
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
+/// A reflection is aimed at an enemy at least this far from the beam's aim.
+constexpr float kReflectionDistance = 1;
 
 /// A ray without a direction hits nothing.
 std::vector<RayHit> Cast(Vec3 from, Vec3 direction) {
@@ -50,6 +42,19 @@ void FireBeam::AgainAttack(Vec3 point, int num) {
   if (Aim(point)) AttackAi(num, true);
 }
 
+void FireBeam::TryReflect(const std::vector<RayHit>& hits, std::optional<int> layer,
+                          const std::function<void(const RayHit&)>& spawn) {
+  for (const RayHit& hit : hits) {
+    LogLook(hit);
+    if (!layer || !hit.object || hit.object->Layer() != *layer) continue;
+    if (basicsSkill->ReflectBackCount <= 0) return;
+    ai = GlobalData::GetAiInDestance(point, {}, kReflectionDistance);
+    // Without an enemy there is nothing to aim the reflection at.
+    if (ai) spawn(hit);
+    return;
+  }
+}
+
 Vec3 FireBeam::FindAI() const {
   const Vec3 commander = GlobalData::Player ? GlobalData::Player->Position() : Vec3();
   if (const Enemy enemy = GlobalData::GetAiNearly(commander, detections, false, 0)) return enemy->Position();
@@ -59,8 +64,7 @@ Vec3 FireBeam::FindAI() const {
 void FireBeam::OnLaunch() {
   ais.clear();
   detections.clear();
-  if (const auto speed = GlobalCacheData::GetGameConstantsData(GameConstants::kSweepDegreesPerSecond))
-    rotateSpeed = ParseFloat(speed->ConstantsData);
+  rotateSpeed = GlobalCacheData::GetFloatConstant(GameConstants::kSweepDegreesPerSecond);
   SceneObject& picture = Object().Child(0);
   _animator = picture.Get<Animator>();
   const bool isThick = GlobalData::GetAdvanceSkill(*basicsSkill, kThickerUpgrade) != nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/physics/physics.h"
@@ -17,6 +19,9 @@ class FireBeam : public WeaponEntity {
   void Attack(Vec3 point, bool init) override;
 
  protected:
+  /// The upgrade that makes the beam thicker.
+  static constexpr int kThickerUpgrade = 1102;
+
   struct Form {
     CriticalForm critical;
     bool knocksBack;
@@ -33,6 +38,8 @@ class FireBeam : public WeaponEntity {
   virtual void LogTicks(int, bool) const {}
   virtual void LogTurn(Quat) const {}
   virtual void LogStrike(const Blow&) const {}
+  /// Each hit that `TryReflect` looks at.
+  virtual void LogLook(const RayHit&) const {}
   virtual void HitCallBack(const std::vector<RayHit>&) {}
   /// An aim at the origin, which casts no ray.
   virtual void OnNothingToAim() {}
@@ -44,6 +51,13 @@ class FireBeam : public WeaponEntity {
 
   /// A shot of `num` ticks at a fresh aim, which also redirects the later ticks of those that still run.
   void AgainAttack(Vec3 point, int num);
+
+  /// The reflection rule. The first of `hits` on `layer` reflects the beam when its weapon has reflections
+  /// (`ReflectBackCount`) and there is an enemy to aim at: `ai` becomes the first live one at least 1 from the aim
+  /// point, and `spawn` starts the reflection at that hit. It looks at the hits in order, up to that one; with no
+  /// layer, at all of them, and nothing reflects.
+  void TryReflect(const std::vector<RayHit>& hits, std::optional<int> layer,
+                  const std::function<void(const RayHit&)>& spawn);
 
   /// The enemy nearest to the commander that it has not struck, or else one that it has, or else the commander.
   Vec3 FindAI() const;

@@ -6,10 +6,7 @@
 
 namespace {
 
-constexpr int kThickerUpgrade = 1102;
 constexpr int kSpreadingUpgrade = 1112;
-/// A second dragon is aimed at an enemy at least this far from the first one's aim.
-constexpr float kOtherTargetDistance = 1;
 /// The one weapon whose little dragon reports where it reflects.
 constexpr int kReportedReflection = 3;
 
@@ -44,18 +41,14 @@ class FireDragonBreath : public FireBeam {
   void OnTicksDone() final { RecycleAndRecharge(); }
 
   void HitCallBack(const std::vector<RayHit>& hits) final {
-    const auto surface =
-        std::ranges::find_if(hits, [&](const RayHit& hit) { return hit.object && hit.object->Layer() == reflectsOn_; });
-    if (surface == hits.end() || basicsSkill->ReflectBackCount <= 0) return;
-    ai = GlobalData::GetAiInDestance(point, {}, kOtherTargetDistance);
-    // Without an enemy there is nothing to breathe at.
-    if (!ai) return;
-    LogReflection(*surface);
-    const Vec3 at = SpawnPoint(*surface);
-    SceneObject& next = SkillPoolUtility::Instance().GetPrefabInID(basicsSkill, at);
-    next.SetRotation(FromEuler({90, 0, 0}));
-    next.SetPosition({at.x, ai->Position().y, at.z});
-    if (const auto dragon = next.Get<ISkillInit>()) dragon->Attack(ai->Position(), false);
+    TryReflect(hits, reflectsOn_, [this](const RayHit& surface) {
+      LogReflection(surface);
+      const Vec3 at = SpawnPoint(surface);
+      SceneObject& next = SkillPoolUtility::Instance().GetPrefabInID(basicsSkill, at);
+      next.SetRotation(FromEuler({90, 0, 0}));
+      next.SetPosition({at.x, ai->Position().y, at.z});
+      if (const auto dragon = next.Get<ISkillInit>()) dragon->Attack(ai->Position(), false);
+    });
   }
 
   int reflectsOn_;

@@ -1,12 +1,5 @@
 #include "skills/weapons/weapon_kinds.h"
 
-namespace {
-
-/// The `SkillCondition` of a weapon that chains on a kill.
-constexpr int kChainsOnKill = 2;
-
-}  // namespace
-
 /// The gel bomb: a splasher whose critical hit adds whole multiples of its damage, which runs the weapon's hit
 /// callbacks and follows up at its first enemy.
 class GelBomb final : public SplashingEntity {

@@ -132,7 +132,7 @@ class HeavyMotherBoatAttack final : public WeaponEntity {
 
  private:
   void OnLaunch() override {
-    _Maintime = 0;
+    mainTime_ = 0;
     PlayEffect("au_skill_14_01");
   }
 
@@ -151,16 +151,16 @@ class HeavyMotherBoatAttack final : public WeaponEntity {
 
   /// Also in the frame in which it ends.
   void Step() override {
-    _Maintime += Time::Delta();
-    if (_Maintime < kCannonSeconds) return;
-    _Maintime = 0;
+    mainTime_ += Time::Delta();
+    if (mainTime_ < kCannonSeconds) return;
+    mainTime_ = 0;
     SceneObject& shell = ShotFrom(Object(), kShellPath, basicsSkill->ID + kShellKey, Object().Rotation(), Forward());
     shell.Require<AircraftCarrierGunAttack>().SetBasicSkill(basicsSkill);
   }
 
   Vec3 Forward() const { return Object().Forward(); }
 
-  float _Maintime = 0;
+  float mainTime_ = 0;
 };
 
 /// One of the carrier's escort. It keeps its station beside the carrier and fires a bullet along the carrier's heading

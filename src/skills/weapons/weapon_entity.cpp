@@ -14,6 +14,14 @@ constexpr float kDriftSpeed = 5;
 
 }  // namespace
 
+void WeaponEntity::CatchHandedIn(const Enemy& enemy, CriticalForm critical) {
+  Blow blow = BlowAt(enemy);
+  blow.Roll(critical).Run(basicsSkill->HitAiCallBack).HookDeathCallbacks();
+  PlayOwnSound(Object());
+  StartRoutine(LandLater(blow));
+  OnHit(blow);
+}
+
 void WeaponEntity::RecycleAndRecharge() {
   Recycle();
   basicsSkill->SetTime();

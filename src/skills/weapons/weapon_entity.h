@@ -24,6 +24,9 @@ class WeaponEntity : public Striker, public ISkillInit {
   void LayRing() const;
   /// If the weapon has that upgrade, the commander fires its `TriggerSkill`, `TriggerSkillNum` times.
   bool FireSkillOfUpgrade(int upgradeId) const;
+  /// The catch of an enemy that is handed in, which does not use up the entity's own: the roll, the hit callbacks, the
+  /// death callbacks and its own sound, the blow after the delay, and at once what ends its hits (`OnHit`).
+  void CatchHandedIn(const Enemy& enemy, CriticalForm critical);
   /// One frame of the sideways drift that `isReflectDirection` gives, which turns on every frame off the screen.
   void Drift();
 

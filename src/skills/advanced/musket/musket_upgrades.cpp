@@ -1,13 +1,12 @@
 #include "battle/ai_basics.h"
 #include "engine/core/log.h"
 #include "skills/advanced/splitting.h"
+#include "skills/basics_skill.h"
 #include "skills/offer.h"
 
 namespace Upgrades {
 namespace {
 
-constexpr int kDivision = 1006;
-constexpr int kOtherDivision = 1007;
 constexpr int kStrongerDivision = 1008;
 constexpr int kHighEnergy = 1009;
 
@@ -31,7 +30,7 @@ void LogIsAdd(const Cue& cue) { Log::Info("短筒火枪1005技能：{}", cue.scr
 // clang-format off
 const Family kMusket = {
   {"BulletPower", Counts::PickedLevels, {
-      EmpowerSplit(kDivision), EmpowerSplit(kOtherDivision),
+      EmpowerSplit(SkillId::kDivision), EmpowerSplit(SkillId::kOtherDivision),
       If(Equal(AffectTargetSource, kAllBullets), {RaiseWhole(DamageValue, PercentageChange)})}},
   {"CartridgeExplosive", Counts::EveryLevel, {SwitchOn(&BasicsSkill::changeEntiy), AddEffect(), OnHit({ApplyEffects()})}},
   {"DivisionBullte", Counts::EveryLevel, {
