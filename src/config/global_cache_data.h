@@ -112,7 +112,7 @@ int GetPrimaryCannonSkillId(int primaryCannonId, int location, int level);
 template <class T, class Stored>
 std::shared_ptr<T> CopyAs(const std::shared_ptr<Stored>& stored, [[maybe_unused]] bool isCreate) {
   if (!stored) return nullptr;
-  const auto copy = std::make_shared<T>();
+  auto copy = std::make_shared<T>();
   static_cast<std::remove_const_t<Stored>&>(*copy) = *stored;
   if constexpr (requires { copy->Init(); }) {
     if (isCreate) copy->Init();

@@ -9,6 +9,7 @@
 #include "framework/resources.h"
 #include "framework/ui_mgr.h"
 #include "services/analytics_data.h"
+#include "ui/lobby/lobby_widgets.h"
 #include "ui/lobby/team_ui.h"
 
 REGISTER_CLASS(AssistantUI);
@@ -32,7 +33,6 @@ constexpr int kDefaultAttack = 100;
 constexpr int kDefaultCriticalRate = 10;
 constexpr std::string_view kAtTopStar = "已满星";
 constexpr float kMessageStartY = -405;
-constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr Color kGreen{0, 1, 0, 1};
 
 constexpr std::array kSexes = {"男性", "女性", "机械", "装置"};
@@ -194,7 +194,7 @@ void AssistantDetails_UICtrl::ShowSkills() {
     const SkillCopy& skill = basilSkills[count] = GlobalCacheData::GetBasicsSkillData<Skill>(id, false);
     Image& icon = *setImgSprite(SlotName(count));
     icon.sprite = skill ? UIObjectUtility::GetSpriteInTexture(skill->TexturePath) : nullptr;
-    icon.color = count < assistant->CurrentStar ? kWhite : kGrey;
+    icon.color = count < assistant->CurrentStar ? kWhite : Lobby::kGreyedOut;
     icon.SetEnabled(icon.sprite != nullptr);
     ++count;
   }

@@ -30,7 +30,6 @@ constexpr float kSecondsBeforeNotices = 1.5f;
 /// The campsite tab, the cannon's button and the panel's select button.
 constexpr int kCannonNotices[] = {2, 9, 10};
 
-constexpr char kAtMaximum[] = "已满级";
 constexpr char kTooFewMaterials[] = "升级材料不足";
 constexpr char kNotSaved[] = "保存失败，材料已退还";
 
@@ -83,8 +82,6 @@ int StepForIcon(int primaryCannonId, int location, int level) {
   }
   return 0;
 }
-
-Color Enough(bool isEnough) { return ParseColor(isEnough ? "text-good" : "text-bad"); }
 
 }  // namespace
 
@@ -253,7 +250,7 @@ void PanelPrimaryCannonUI::ShowSkillInfo(int location) {
   const auto next = UpgradeRow(id);
   if (!next) {
     Log::Info("主炮栏位已满级");
-    return ShowTip(kAtMaximum);
+    return ShowTip(Lobby::kAtMaximum);
   }
   Log::Info("click index = {}, id={},lv={}", location, id, level);
   if (location >= 0 && location < std::ssize(kSlotTitles)) txt_tit->SetText(kSlotTitles[location]);
@@ -273,12 +270,12 @@ void PanelPrimaryCannonUI::ShowSkillInfo(int location) {
   txtCostItemCount->Object().SetActive(needsItem);
   if (needsItem) {
     txtCostItemCount->SetText(fmt::format("{}/{}", owned, next->ConsumedNumber));
-    txtCostItemCount->SetColor(Enough(owned >= next->ConsumedNumber));
+    txtCostItemCount->SetColor(Lobby::Enough(owned >= next->ConsumedNumber));
     const auto item = Lobby::FindItem(next->CostItemTypes);
     Lobby::SetSprite(*imgCostIcon, item ? item->TexturePath : "");
   }
   txtCostCoinCount->SetText(fmt::format("{}/{}", price.coins, wallet.Coin));
-  txtCostCoinCount->SetColor(Enough(wallet.Coin >= price.coins));
+  txtCostCoinCount->SetColor(Lobby::Enough(wallet.Coin >= price.coins));
 
   _currentLocation = location;
   objSkillInfo->SetActive(true);
@@ -293,7 +290,7 @@ Task<> PanelPrimaryCannonUI::OnButtonUpgradeClick() {
   const auto next = UpgradeRow(GlobalCacheData::GetPrimaryCannonSkillId(cannon, location, level));
   if (!next) {
     Log::Info("主炮栏位已满级");
-    co_return ShowTip(kAtMaximum);
+    co_return ShowTip(Lobby::kAtMaximum);
   }
   GameCurrency& wallet = GameCurrency::Live();
   auto payment = wallet.TryPay(Lobby::PriceOf(*next));
@@ -305,14 +302,8 @@ Task<> PanelPrimaryCannonUI::OnButtonUpgradeClick() {
   GameCurrency::SetPrimaryCannonLocationLevel(cannon, location, level + 1);
   isUpgrading_ = true;
   btnUpgrade->SetInteractable(false);
-  bool isSaved = true;
-  try {
-    co_await *payment;
-  } catch (const Error& error) {
-    Log::Error("主炮升级保存失败:{}", error.what());
-    GameCurrency::SetPrimaryCannonLocationLevel(cannon, location, level);
-    isSaved = false;
-  }
+  const bool isSaved = co_await Lobby::AwaitSaved(std::move(*payment), "主炮升级保存失败:");
+  if (!isSaved) GameCurrency::SetPrimaryCannonLocationLevel(cannon, location, level);
   isUpgrading_ = false;
   btnUpgrade->SetInteractable(true);
   if (!isSaved) co_return ShowTip(kNotSaved);
@@ -322,7 +313,7 @@ Task<> PanelPrimaryCannonUI::OnButtonUpgradeClick() {
     ShowSkillInfo(location);
   } else {
     objSkillInfo->SetActive(false);
-    ShowTip(kAtMaximum);
+    ShowTip(Lobby::kAtMaximum);
   }
 }
 

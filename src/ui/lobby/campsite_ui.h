@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/events/state_events.h"
+#include "framework/screen_components.h"
 
 struct Skill;
 
@@ -20,7 +21,7 @@ struct Skill;
 class CampsiteUI final : public Behaviour {
  public:
   void OnShowCampsiteUI(const ShowCampsiteUIEvent& event);
-  static void ShowOrClosePage(PageGroup& page, bool isOn) { page.SetShown(isOn); }
+  static void ShowOrClosePage(PageGroup& page, bool isOn) { ShowPageWith(page, isOn); }
 
   void OnButtonPrimaryCannonClick();
   void OnButtonShieldClick();

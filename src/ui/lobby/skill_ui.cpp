@@ -24,7 +24,6 @@ namespace {
 
 /// Ids above this are assistants', chains and ultimates.
 constexpr int kLastWeapon = 100;
-constexpr char kAtTop[] = "已满级";
 constexpr char kNoItem[] = "无需材料";
 constexpr char kNotSaved[] = "保存失败，已退还";
 
@@ -37,8 +36,6 @@ Color AttributeColour(int attribute) {
   return ParseColor(kAttributeColours[attribute - 1]);
 }
 
-Color Enough(bool isEnough) { return ParseColor(isEnough ? "text-good" : "text-bad"); }
-
 /// Floats in their shortest form; a negative range reads as none.
 std::string Figure(float value) { return fmt::format("{}", value); }
 std::string NonNegative(float value) { return value < 0 ? "0" : Figure(value); }
@@ -50,14 +47,8 @@ void ShowTip(const std::string& text) {
 }
 
 /// Waits for one save and says whether it was stored.
-Task<bool> Saved(Task<> save, std::string what) {
-  try {
-    co_await save;
-    co_return true;
-  } catch (const Error& error) {
-    Log::Error("武器升级保存{}失败:{}", what, error.what());
-    co_return false;
-  }
+Task<bool> Saved(Task<> save, std::string_view what) {
+  return Lobby::AwaitSaved(std::move(save), fmt::format("武器升级保存{}失败:", what));
 }
 
 /// The break after its payment: the level is applied and saved, or else the weapon and the upgrade that it changes
@@ -172,7 +163,7 @@ void SkillDataUI::ShowProgress() {
   Text& label = slider_lvUpProgress->Object().RequireChild("Text").Require<Text>();
   const Amounts price = next ? Lobby::PriceOf(*next) : Amounts{};
   img_prop->Object().SetActive(!price.items.empty());
-  if (!next) return label.SetText(kAtTop);
+  if (!next) return label.SetText(Lobby::kAtMaximum);
   if (price.items.empty()) return label.SetText(kNoItem);
   const auto& [item, need] = *price.items.begin();
   label.SetText(fmt::format("{}/{}", GameCurrency::Live().GetPropCount(item), need));
@@ -244,7 +235,7 @@ void SkillInfoUI::UpdatePage() {
   const bool isUnlocked = WeaponLevels::IsUnlocked(skill);
   btn_BreakGa->SetActive(isUnlocked && next);
   text_State->Object().SetActive(!isUnlocked || !next);
-  text_State->SetText(!isUnlocked ? fmt::format("队长{}级解锁", _level) : kAtTop);
+  text_State->SetText(!isUnlocked ? fmt::format("队长{}级解锁", _level) : Lobby::kAtMaximum);
   ShowGains();
   ShowUpgradeLines();
   ShowCosts();
@@ -287,14 +278,14 @@ void SkillInfoUI::ShowCosts() {
   const Amounts price = Lobby::PriceOf(*next);
   text_CurCoin->SetText(std::to_string(wallet.Coin));
   text_NeedCoin->SetText(fmt::format("/{}", price.coins));
-  text_CurCoin->SetColor(Enough(wallet.Coin >= price.coins));
+  text_CurCoin->SetColor(Lobby::Enough(wallet.Coin >= price.coins));
   costProp->SetActive(!price.items.empty());
   if (price.items.empty()) return;
   const auto& [item, need] = *price.items.begin();
   const int owned = wallet.GetPropCount(item);
   text_CurProp->SetText(std::to_string(owned));
   text_NeedProp->SetText(fmt::format("/{}", need));
-  text_CurProp->SetColor(Enough(owned >= need));
+  text_CurProp->SetColor(Lobby::Enough(owned >= need));
   const auto found = Lobby::FindItem(item);
   if (found && found->TexturePath != kEmptyCellText) Lobby::SetSprite(*img_PopTexture, found->TexturePath);
 }
