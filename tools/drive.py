@@ -16,9 +16,11 @@ class DriveError(Exception):
 class Game:
     """One run of the game. Leaving the `with` block quits it normally."""
 
-    def __init__(self, program, data, *flags):
+    def __init__(self, program, data, *flags, env=None, stderr=None):
+        """`env` replaces the environment, and `stderr` is handed to the process as `subprocess` takes it."""
         command = [program, "--data-dir", data, *map(str, flags), "-"]
-        self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, encoding="utf-8")
+        self.process = subprocess.Popen(command, env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=stderr,
+                                        encoding="utf-8")
 
     def __enter__(self):
         return self

@@ -43,8 +43,7 @@ Task<> LoadTable(const JsonCell<T>* cell, T* table, T initial, T spent = {}) {
 }
 
 bool IsChip(int item) {
-  return item >= 0 && ClassFactory::CreateClass<BasicsProperty>(ExcelUtility::GetPropertyDataInExcel(item))->Type ==
-                          BasicsProperty::kChip;
+  return item >= 0 && ClassFactory::CreateClass<BasicsProperty>(ExcelUtility::GetPropertyDataInExcel(item))->IsChip();
 }
 
 std::vector<int> ChipsOf(const ItemCounts& items) {

@@ -51,17 +51,25 @@ void Takeover::Count(int change) {
   EventCenter::TriggerEvent<TakeoverEvent>();
 }
 
-void CloseUI::ShowOrClosePage(PageGroup& page, bool isOn) {
+void ShowPageWith(PageGroup& page, bool isOn, SceneObject* companion) {
   page.SetShown(isOn);
+  if (companion) companion->SetActive(isOn);
+}
+
+bool WasPressedBeside(const PageGroup& page, const Ref<SceneObject>& panel) {
+  if (!page.interactable || !Input::WasPointerPressed() || Takeover::IsActive()) return false;
+  const std::vector<Ref<SceneObject>> hits = Ui::Raycast(Input::PointerPosition());
+  return !hits.empty() && std::ranges::count(hits, panel) == 0;
+}
+
+void CloseUI::ShowOrClosePage(PageGroup& page, bool isOn) {
   Log::Info("name:{}   name:{}", Object().Name(), local1 ? local1->Name() : "");
-  if (local1) local1->SetActive(isOn);
+  ShowPageWith(page, isOn, local1.Get());
   if (const Ref<SceneObject> mark = SceneObject::Find("LayerMark")) mark->SetActive(false);
 }
 
 void CloseUI::OnFrame() {
-  if (!back->interactable || !Input::WasPointerPressed() || Takeover::IsActive()) return;
-  const std::vector<Ref<SceneObject>> hits = Ui::Raycast(Input::PointerPosition());
-  if (hits.empty() || std::ranges::count(hits, local) > 0) return;
+  if (!WasPressedBeside(*back, local)) return;
   ShowOrClosePage(*back, false);
   EventCenter::TriggerEvent<PageDismissedEvent>();
 }

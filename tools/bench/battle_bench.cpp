@@ -86,17 +86,17 @@ void TimeFrames(benchmark::State& state, const std::function<void()>& afterLogic
   Battle battle(state.range());
   std::vector<double> milliseconds;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    battle.RunFrame();
-    afterLogic();
-    milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    milliseconds.push_back(MillisecondsOf([&] {
+      battle.RunFrame();
+      afterLogic();
+    }));
   }
   // To look at what was measured: the frame after the last, at the size the bench draws.
   if (const char* file = std::getenv("WALLWATCH_BENCH_SHOT")) SaveScreenshot(file, kScreenSize / 2.f);
   std::ranges::sort(milliseconds);
   state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
   state.counters["weapons"] = static_cast<double>(GlobalData::PlayerData->BaseSkills.size());
-  if (Faults::Count() > 0) state.SkipWithError(Faults::Latest().c_str());
+  SkipIfFaulted(state);
 }
 
 void LogicFrame(benchmark::State& state) {
@@ -105,12 +105,6 @@ void LogicFrame(benchmark::State& state) {
 
 void DrawnFrame(benchmark::State& state) {
   TimeFrames(state, [] { TakeScreenshot(kScreenSize / 2.f); });
-}
-
-double MillisecondsOf(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 /// The worst drawn frame of the battle's first second on screen ("battle_open_ms"), and then of the seconds after each
@@ -139,7 +133,7 @@ void FirstShots(benchmark::State& state) {
   }
   state.counters["worst_ms"] = worstOfAll;
   state.counters["weapons"] = static_cast<double>(GlobalData::PlayerData->BaseSkills.size());
-  if (Faults::Count() > 0) state.SkipWithError(Faults::Latest().c_str());
+  SkipIfFaulted(state);
 }
 
 // A fixed minute of game time, so that every size sees the same number of volleys.

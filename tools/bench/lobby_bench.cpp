@@ -32,10 +32,10 @@ class ChipLobby {
   }
 
   void Frame() {
-    const auto start = std::chrono::steady_clock::now();
-    bench_.engine.RunFrame();
-    TakeScreenshot(kScreenSize / 2.f);
-    frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    frames.push_back(MillisecondsOf([this] {
+      bench_.engine.RunFrame();
+      TakeScreenshot(kScreenSize / 2.f);
+    }));
   }
   void Settle() {
     for (int frame = 0; frame < kSettleFrames; ++frame) Frame();
@@ -74,7 +74,7 @@ void Report(benchmark::State& state, const ChipLobby& lobby) {
   state.counters["p99_ms"] = Percentile99(lobby.frames);
   state.counters["first_visit_worst_ms"] = Worst(lobby.firstVisit);
   state.counters["buttons"] = ChipLobby::Buttons();
-  if (Faults::Count() > 0) state.SkipWithError(Faults::Latest().c_str());
+  SkipIfFaulted(state);
 }
 
 /// Leaves the tab and enters it again, which rebuilds the grid; each iteration is one visit and the frames after it.

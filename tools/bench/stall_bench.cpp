@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/game.h"
+#include "bench/bench_engine.h"
 #include "config/progress_cells.h"
 #include "driver/pilot.h"
 #include "driver/temp_folder.h"
@@ -64,10 +65,10 @@ class TimedLobby {
 
  private:
   void Frame() {
-    const auto start = std::chrono::steady_clock::now();
-    engine_.RunFrame();
-    TakeScreenshot(kScreenSize / 2.f);
-    all_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    all_.push_back(MillisecondsOf([this] {
+      engine_.RunFrame();
+      TakeScreenshot(kScreenSize / 2.f);
+    }));
     worst_ = std::max(worst_, all_.back());
   }
 
@@ -99,7 +100,7 @@ void OpenScreens(benchmark::State& state) {
   }
   state.counters["worst_ms"] = worst;
   state.counters["typical_ms"] = lobby.Typical();
-  if (Faults::Count() > 0) state.SkipWithError(Faults::Latest().c_str());
+  SkipIfFaulted(state);
 }
 
 /// A purchase (stamina for diamonds), a workbook of hundreds of chips, and a switch of the settings.
@@ -128,7 +129,7 @@ void Saves(benchmark::State& state) {
   Background::Finish();
   state.counters["worst_ms"] = worst;
   state.counters["typical_ms"] = lobby.Typical();
-  if (Faults::Count() > 0) state.SkipWithError(Faults::Latest().c_str());
+  SkipIfFaulted(state);
 }
 
 BENCHMARK(OpenScreens)->Name("stall/screens")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -19,11 +19,10 @@ from pathlib import Path
 import openpyxl
 
 sys.path.insert(0, str(Path(__file__).parents[1]))
-from drive import DriveError, Game, Save
-from monkey import header_of
+from drive import DriveError, Game
+from common import NOW, balances, build_shim, files_hold, header_of
 
-NOW = ("--now", "2026-03-01T09:00:00")
-# The stamina shop sells 6 stamina for 50 diamonds.
+# The stamina shop sells the stamina of GameConstants row 14 (16) for the diamonds of row 15 (50).
 PURCHASE = ["tap Header/Stamina", "tap OpenShop", "tap btn_buy", "wait 1"]
 CLOSE = ["Rewards/Panel/Close", "BuyAP/Panel/Close", "StaminaPanel/Panel/Close"]
 NOT_SAVED = "保存失败"
@@ -47,15 +46,6 @@ def close_pages(game):
             game.do(f"tap {page}")
 
 
-def balances(state):
-    return state.coins, state.diamonds, state.stamina
-
-
-def files_hold(driver, data):
-    row = Save(driver, data).rows("Diamond")[0]
-    return tuple(int(cell) for cell in row[:3])
-
-
 def check_files_open(data):
     for file in data.rglob("*"):
         if file.suffix == ".xlsx":
@@ -69,11 +59,8 @@ def play(driver, data, shim, log, fail_at):
     environment = os.environ | {"LD_PRELOAD": str(shim), "WALLWATCH_FAIL_LOG": str(log),
                                 "WALLWATCH_FAIL_AT": str(fail_at)}
     phases, seen = {}, {}
-    command = [driver, "--data-dir", data, *NOW, "-"]
-    game = subprocess.Popen(command, env=environment, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                            stderr=subprocess.PIPE, encoding="utf-8")
-    session = Game.__new__(Game)
-    session.process = game
+    session = Game(driver, data, *NOW, env=environment, stderr=subprocess.PIPE)
+    game = session.process
     try:
         return steps_played(session, log, phases, seen)
     except DriveError as error:
@@ -146,8 +133,7 @@ def check_run(driver, work, base, fail_at):
 def main(driver, stride="1"):
     with tempfile.TemporaryDirectory(prefix="wallwatch-failwrites-") as folder:
         work = Path(folder)
-        shim = Path(__file__).with_name("faildisk.c")
-        subprocess.run(["clang-16", "-shared", "-fPIC", shim, "-o", work / "faildisk.so", "-ldl"], check=True)
+        build_shim("faildisk.c", work / "faildisk.so", "-ldl")
         base = work / "base"
         with Game(driver, base, *NOW) as game:
             game.do("enter")

@@ -20,6 +20,7 @@ import openpyxl
 
 sys.path.insert(0, str(Path(__file__).parents[1]))
 from drive import Game, Save
+from common import balances, build_shim, files_hold
 
 # Earns and spends: the monkey buys, draws and claims, and a stage pays.
 PLAY = "enter\nplay 1\nmonkey 100000\n"
@@ -59,10 +60,10 @@ def kill_once(driver, work, number, script, within):
     with Game(driver, data, "--now", day) as game:
         game.do("enter")
         state = game.do("state")
-    assert state.state == "LevelState" and min(state.coins, state.diamonds, state.stamina) >= 0, state
+    assert state.state == "LevelState" and min(balances(state)) >= 0, state
     assert not unfinished(data), f"the start left {unfinished(data)}"
-    held = tuple(int(cell) for cell in Save(driver, data).rows("Diamond")[0][:3])
-    assert held == (state.coins, state.diamonds, state.stamina), f"the files hold {held}, the start showed {state}"
+    held = files_hold(driver, data)
+    assert held == balances(state), f"the files hold {held}, the start showed {state}"
     return len(list(journal.iterdir())), inside_a_save
 
 
@@ -77,7 +78,7 @@ def seconds_to_enter(driver, data):
 def main(driver, kills="500"):
     with tempfile.TemporaryDirectory(prefix="wallwatch-kill-") as folder:
         work = Path(folder)
-        subprocess.run(["clang-16", "-shared", "-fPIC", Path(__file__).with_name("journal.c"), "-o", work / "journal.so"], check=True)
+        build_shim("journal.c", work / "journal.so")
         start_up = seconds_to_enter(driver, work / "data")
         made = inside = 0
         for number in range(int(kills)):

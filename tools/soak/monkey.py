@@ -12,52 +12,23 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parents[1]))
 from drive import Game, Save
-
-# One day for every start, so that stamina neither regenerates nor resets between a run and the start after it.
-NOW = ("--now", "2026-03-01T09:00:00")
-ITEMS = {51: 500, 52: 500} | {fragment: 40 for fragment in range(1, 11)} | {10101: 5, 10202: 5, 10301: 5, 10402: 2}
-CHIPS = [10101, 10102, 10201, 10202, 10301, 10302, 10401, 10501, 10601, 10701] * 6
-WON_STAGES = 20
-
-
-def make_rich(driver, data):
-    save = Save(driver, data)
-    save.set_cells("Diamond", {(2, 1): 500000, (2, 2): 50000, (2, 3): 200,
-                               (2, 8): ",".join(map(str, ITEMS)), (2, 9): ",".join(map(str, ITEMS.values()))})
-    save.set_cells("PlayGemstone", {(row, 1): chip for row, chip in enumerate(CHIPS, 2)} |
-                   {(row, 2): 1 for row in range(2, 2 + len(CHIPS), 7)})
-    save.set_cells("LevelData", {(stage + 1, 18): 3 for stage in range(1, WON_STAGES + 1)})
-    for assistant in range(1, 11):
-        save.set_member("AssistantRisingStar", assistant, "CurrDebrisCount", 25)
-    save.set_preference("currLevel", WON_STAGES + 1)
-    save.set_preference("SuccessLevel", WON_STAGES)
-    save.set_preference("RoleLevel", 20)
-
-
-def header_of(game):
-    """The coins, diamonds and stamina that the header shows, or None when it is hidden."""
-    texts = {control.path.rsplit("Header/", 1)[-1]: control.text
-             for control in game.do("tree").controls if "/Header/" in control.path}
-    if "Coins/Text" not in texts:
-        return None
-    return int(texts["Coins/Text"]), int(texts["Diamonds/Text"]), int(texts["Stamina/Text"].split("/")[0])
-
+from common import NOW, balances, files_hold, header_of, make_rich
 
 def check_shown(game, label):
     state = game.do("state")
     assert state.faults == 0, f"{label}: {state.faults} faults"
-    balances = (state.coins, state.diamonds, state.stamina)
-    assert min(balances) >= 0, f"{label}: a negative balance in {state}"
+    held = balances(state)
+    assert min(held) >= 0, f"{label}: a negative balance in {state}"
     shown = header_of(game)
-    assert shown in (None, balances), f"{label}: the header shows {shown}, the wallet holds {balances}"
-    return state, balances
+    assert shown in (None, held), f"{label}: the header shows {shown}, the wallet holds {held}"
+    return state, held
 
 
-def check_files(driver, data, balances, label):
+def check_files(driver, data, wallet, label):
     save = Save(driver, data)
     row = save.rows("Diamond")[0]
-    held = tuple(int(cell) for cell in row[:3])
-    assert held == balances, f"{label}: the files hold {held}, the game had {balances}"
+    held = files_hold(driver, data)
+    assert held == wallet, f"{label}: the files hold {held}, the game had {wallet}"
     counts = [int(count) for count in str(row[8] or "").split(",") if count]
     assert min(counts, default=0) >= 0, f"{label}: item counts {row[7:9]}"
     shards = [save.record("AssistantRisingStar", n).CurrDebrisCount for n in range(1, 11)]
@@ -73,13 +44,13 @@ def run(driver, seed, seconds, is_rich):
         with Game(driver, data, "--seed", seed, *NOW) as game:
             game.do("enter")
             game.do(f"monkey {seconds}")
-            state, balances = check_shown(game, label)
-        chips = check_files(driver, data, balances, label)
+            state, wallet = check_shown(game, label)
+        chips = check_files(driver, data, wallet, label)
         with Game(driver, data, "--seed", seed, *NOW) as game:
             game.do("enter")
             _, again = check_shown(game, f"{label}, after a restart")
-        assert again == balances, f"{label}: after a restart {again}, before {balances}"
-    return f"{label}: ended in {state.state} with {balances} and {chips} chips"
+        assert again == wallet, f"{label}: after a restart {again}, before {wallet}"
+    return f"{label}: ended in {state.state} with {wallet} and {chips} chips"
 
 
 def main(driver, seconds=3600, seeds=3, first_seed=1):

@@ -20,9 +20,8 @@ import openpyxl
 
 sys.path.insert(0, str(Path(__file__).parents[1]))
 from drive import Game
-from monkey import make_rich
+from common import NOW, make_rich
 
-NOW = ("--now", "2026-03-01T09:00:00")
 SCREENS = ["TavernTab", "EquipmentTab", "CampsiteTab", "ExploreTab", "BattleTab"]
 HUGE, NEGATIVE, UNKNOWN = 2147483647, -7, 987654
 

@@ -51,5 +51,10 @@ struct BasicsProperty {
   int RewardID = 0;
   FIELDS(ID, Name, TexturePath, Description, Quality, Type, ResultantQuantity, RewardID)
 
+  /// The one rule for what an item grants: a chip item adds the chip `RewardID`, and a fragment item adds to the
+  /// stars of the assistant `RewardID`. Every other item only stays in the wallet.
+  bool IsChip() const { return Type == kChip; }
+  bool IsFragment() const { return Type == kFragment; }
+
   bool isDrow = false;
 };

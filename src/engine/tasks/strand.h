@@ -80,8 +80,11 @@ class OwnerPin {
   std::shared_ptr<const void> owner_;
 };
 
+/// A parameter that holds its own value: no reference, and no view of a text that the caller owns.
+template <class T>
+struct HoldsItsValue : std::bool_constant<!std::is_reference_v<T> && !std::is_same_v<T, std::string_view>> {};
+
 /// A coroutine outlives its caller's temporaries, so only its first parameter, the object itself, may be a reference.
 template <class First = void, class... Rest>
 inline constexpr bool kOwnsItsArguments =
-    !std::is_same_v<First, std::string_view> &&
-    (... && (!std::is_reference_v<Rest> && !std::is_same_v<Rest, std::string_view>));
+    !std::is_same_v<First, std::string_view> && std::conjunction_v<HoldsItsValue<Rest>...>;

@@ -10,6 +10,7 @@
 #include "skills/offer.h"
 #include "skills/skill_interfaces.h"
 #include "ui/battle/flourish.h"
+#include "ui/lobby/lobby_widgets.h"
 
 REGISTER_CLASS(SkillDescriptionUI);
 REGISTER_CLASS(LvUpUI);
@@ -145,11 +146,11 @@ Task<> LvUpUI::PayForOffer() {
   const auto payment = GameCurrency::Live().TryPay({.diamonds = kRerollDiamonds});
   if (!payment) co_return;
   isNeedClick_ = false;
-  try {
-    co_await *payment;
-    if (!offer.IsCancelled()) DrawOffer(0);
-  } catch (const Error& error) {
-    Log::Error("the re-roll was not paid: {}", error.what());
-    if (!offer.IsCancelled()) isNeedClick_ = true;
+  const bool isPaid = co_await Lobby::AwaitSaved(*payment, "the re-roll was not paid: ");
+  if (offer.IsCancelled()) co_return;
+  if (isPaid) {
+    DrawOffer(0);
+  } else {
+    isNeedClick_ = true;
   }
 }

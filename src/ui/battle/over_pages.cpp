@@ -2,6 +2,7 @@
 
 #include "battle/battle_state.h"
 #include "config/global_cache_data.h"
+#include "config/global_const_data.h"
 #include "config/grants.h"
 #include "config/table_readers.h"
 #include "engine/core/log.h"
@@ -12,6 +13,7 @@
 #include "framework/prefab_utility.h"
 #include "framework/resources.h"
 #include "framework/ui_ctrl.h"
+#include "skills/weapons/blow.h"
 #include "ui/battle/flourish.h"
 #include "ui/lobby/lobby_widgets.h"
 
@@ -29,8 +31,10 @@ constexpr float kStarSeconds = 0.25f;
 constexpr float kAwardSeconds = 0.08f;
 constexpr char kStarsNotSaved[] = "保存失败，星级未记录";
 
+/// The item's row, or else an empty one.
 std::shared_ptr<BasicsProperty> ReadItem(int id) {
-  return ClassFactory::CreateClass<BasicsProperty>(ExcelUtility::GetPropertyDataInExcel(id));
+  const auto item = Lobby::FindItem(id);
+  return item ? item : std::make_shared<BasicsProperty>();
 }
 
 /// Row 0 is the stage's drop, and rows 1 to 3 are its star tiers.
@@ -44,8 +48,7 @@ std::shared_ptr<BasicRewards> ReadRewards(const Level& stage, int row) {
 void GrantFragments(int id, int count) {
   if (id < 0 || count < 0) return;
   const auto item = ReadItem(id);
-  EventCenter::TriggerEvent(
-      AssistantRisingStarEvent{item->Type == BasicsProperty::kFragment ? item->RewardID : id, count});
+  EventCenter::TriggerEvent(AssistantRisingStarEvent{item->IsFragment() ? item->RewardID : id, count});
 }
 
 /// One chip for each chip item, whatever its count. Yields the chips' save.
@@ -54,32 +57,23 @@ Task<> GrantChipsAndFragments(const ItemCounts& items) {
   for (const auto& [id, count] : items) {
     const auto item = ReadItem(id);
     Log::Info("游戏结算领取奖励:{}   lu:{}   id:{}", id, item->Type, item->RewardID);
-    if (item->Type == BasicsProperty::kFragment) GrantFragments(id, count);
-    if (item->Type == BasicsProperty::kChip) chips.push_back(item->RewardID);
+    if (item->IsFragment()) GrantFragments(id, count);
+    if (item->IsChip()) chips.push_back(item->RewardID);
   }
   const bool hasChips = !chips.empty();
-  const Task<> save = GlobalData::GiveChips(std::move(chips));
+  Task<> save = GlobalData::GiveChips(std::move(chips));
   if (hasChips) EventCenter::TriggerEvent<EquipMentEvent>();
   return save;
 }
 
 /// A save that fails is logged, and the page goes on.
 Task<> Pay(Amounts gain) {
-  try {
-    co_await GameCurrency::Live().Grant(std::move(gain));
-  } catch (const Error& error) {
-    Log::Error("a victory's reward was not saved: {}", error.what());
-  }
+  co_await Lobby::AwaitSaved(GameCurrency::Live().Grant(std::move(gain)), "a victory's reward was not saved: ");
 }
 
 }  // namespace
 
-void PlayOwnSound(SceneObject& object) {
-  const Ref<AudioSource> source = object.Get<AudioSource>();
-  if (!source) return;
-  source->SetVolume(GlobalBaseData::Music);
-  source->Play();
-}
+void PlayOwnSound(SceneObject& object) { PlayOwnSound(std::as_const(object)); }
 
 void OverWinUISkillDamage::InitializePage(int skillId, int totalDmg, int secondDmg, float percentage) {
   const auto skill = GlobalCacheData::GetCurrentSkill(skillId);
@@ -122,8 +116,8 @@ void OverPage::LoadAward(int stage) {
   levelData_ = ClassFactory::CreateClass<Level>(ExcelUtility::GetLevelDataByID(stage));
   rewards_ = ReadRewards(*levelData_, 0);
   if (!rewards_) return;
-  CreateAward("Testure/ui/heard/ui_coin", rewards_->GoldCoin, Lobby::kCoinName);
-  CreateAward("Testure/ui/heard/ui_diamond", rewards_->Diamond, Lobby::kDiamondName);
+  CreateAward(GlobalConstData::CoinPath, rewards_->GoldCoin, Lobby::kCoinName);
+  CreateAward(GlobalConstData::DiamondPath, rewards_->Diamond, Lobby::kDiamondName);
   for (const auto& [id, count] : rewards_->GetPropDic()) {
     if (id < 0) continue;
     propDic_[id] = count;

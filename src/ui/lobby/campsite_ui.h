@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/behaviour.h"
@@ -12,15 +14,34 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/events/state_events.h"
+#include "framework/screen_components.h"
 
 struct Skill;
+
+/// What the campsite and its cannon panel share.
+namespace Campsite {
+
+/// The cannon's record, or null, which is logged.
+std::shared_ptr<Skill> CannonRecord(int primaryCannonId);
+/// Lights or puts out the red dots of the campsite tab, the cannon's button and the panel's select button.
+void ShowCannonNotices(bool isShown);
+
+/// A stage that must have stars, with its chapter and the chapter's number of stages.
+struct StageNeeded {
+  int stars = 0;
+  int chapter = 0;
+  int stagesInChapter = 0;
+};
+std::optional<StageNeeded> FindStage(int stageId);
+
+}  // namespace Campsite
 
 /// The campsite tab: a base with six facilities. Two of them open a panel, and the others are not built yet. While the
 /// first cannon can be taken into use and no cannon is the ultimate, it lights the cannon's red dots.
 class CampsiteUI final : public Behaviour {
  public:
   void OnShowCampsiteUI(const ShowCampsiteUIEvent& event);
-  static void ShowOrClosePage(PageGroup& page, bool isOn) { page.SetShown(isOn); }
+  static void ShowOrClosePage(PageGroup& page, bool isOn) { ShowPageWith(page, isOn); }
 
   void OnButtonPrimaryCannonClick();
   void OnButtonShieldClick();
@@ -52,70 +73,4 @@ class CampsiteUI final : public Behaviour {
  private:
   void OnCreate() override;
   void OnEnable() override;
-};
-
-/// The primary-cannon panel: browses the cannons, shows what unlocks each and upgrades its slots. Showing an unlocked
-/// cannon makes it the ultimate of the next battle; the chosen one is what the panel opens on.
-class PanelPrimaryCannonUI final : public Behaviour {
- public:
-  void Refresh(int primaryCannonId);
-  void ShowSkillInfo(int location);
-  /// Pays from the live wallet at the press, in one save, and raises the slot's level. The button works again however
-  /// the save ends.
-  Task<> OnButtonUpgradeClick();
-  void OnButtonSelectClick();
-
-  /// The cannon shown, or 0.
-  int CurrentCannon() const;
-
-  Ref<Button> btnClose;
-  Ref<Button> btnSwitchL;
-  Ref<Button> btnSwitchR;
-  Ref<Button> btnSkillInfo;
-  Ref<Button> btnUpgrade;
-  Ref<Button> btnSelect;
-  /// Slot i at index i, 0 being the core. Each may have the children "ImgIcon" and "TxtLevel".
-  std::vector<Ref<Button>> btnSubSkills;
-  Ref<Image> imgIcon;
-  Ref<Text> txtTitle;
-  Ref<Text> txtDesc;
-  Ref<SceneObject> objSkills;
-  Ref<SceneObject> objUnlockInfo;
-  Ref<Text> txtCondition;
-  Ref<SceneObject> objSkillInfo;
-  Ref<Text> txt_tit;
-  Ref<Text> txtCurrEffect;
-  Ref<Text> txtNextEffect;
-  Ref<Image> imgCostIcon;
-  Ref<Text> txtCostItemCount;
-  Ref<Text> txtCostCoinCount;
-  /// Where the slot buttons stand, from the centre of `objSkills`, for cannons of 4, 5 and 6 slots.
-  std::vector<Vec2> location4Pos;
-  std::vector<Vec2> location5Pos;
-  std::vector<Vec2> location6Pos;
-  FIELDS(btnClose, btnSwitchL, btnSwitchR, btnSkillInfo, btnUpgrade, btnSelect, btnSubSkills, imgIcon, txtTitle,
-         txtDesc, objSkills, objUnlockInfo, txtCondition, objSkillInfo, txt_tit, txtCurrEffect, txtNextEffect,
-         imgCostIcon, txtCostItemCount, txtCostCoinCount, location4Pos, location5Pos, location6Pos)
-
- private:
-  void OnCreate() override;
-  void OnEnable() override;
-  void Switch(int step);
-  void ShowSlots(int primaryCannonId);
-  void ShowCondition(const Skill& cannon);
-
-  std::vector<int> _sortSkillIds;
-  int _currentIndex = -1;
-  int _currentLocation = 0;
-  bool isUpgrading_ = false;
-};
-
-/// The shield panel, whose works are not built yet: it only closes again.
-class PanelShieldUI final : public Behaviour {
- public:
-  Ref<Button> btnClose;
-  FIELDS(btnClose)
-
- private:
-  void OnCreate() override;
 };

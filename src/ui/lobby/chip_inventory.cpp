@@ -16,7 +16,6 @@ REGISTER_CLASS(EmbedGemStone);
 namespace {
 
 constexpr std::string_view kEmptySlot = "Testure/ui/team/UI_team_dianban__006";
-constexpr int kBestQuality = 7;
 constexpr int kAttributes = 6;
 
 /// What a chip strengthens, in one character: every weapon, or the weapons of one damage attribute.
@@ -43,8 +42,7 @@ void ShowKind(SceneObject& cell, int attribute) {
 void ChipLook::Show(SceneObject& cell, const Equipmentattributes& chip) {
   const auto item = GlobalCacheData::GetBasicPropertyData(chip.ID);
   if (!item) return ShowEmpty(cell);
-  Lobby::SetSprite(cell.Require<Image>(),
-                   fmt::format("Testure/ui/kit/slot_{}", std::clamp(item->Quality, 1, kBestQuality)));
+  Lobby::SetSprite(cell.Require<Image>(), Lobby::QualitySlot(item->Quality));
   Image& icon = cell.RequireChild("Icon").Require<Image>();
   icon.Object().SetActive(true);
   Lobby::SetSprite(icon, item->TexturePath);

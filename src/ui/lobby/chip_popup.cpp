@@ -19,6 +19,7 @@
 #include "framework/ui_ctrl.h"
 #include "framework/ui_mgr.h"
 #include "ui/lobby/chip_inventory.h"
+#include "ui/lobby/lobby_widgets.h"
 
 REGISTER_CLASS(lockEquip);
 REGISTER_CLASS(MosaicChipUI).Method("RemoveButtonLinter", &MosaicChipUI::RemoveButtonLinter);
@@ -41,15 +42,11 @@ bool IsBoardFull() {
 /// saved; a write that was not is taken back.
 Task<bool> SaveLock(std::string id, bool isLocked, int rows) {
   std::vector<Task<>> saves;
+  saves.reserve(std::max(rows, 0));
   for (int row = 0; row < rows; ++row) saves.push_back(ExcelUtility::SetPlayGemstoneLockInExcel(id, isLocked));
   bool isSaved = true;
   for (Task<>& save : saves) {
-    try {
-      co_await save;
-    } catch (const Error& error) {
-      Log::Error("芯片锁定保存失败:{}", error.what());
-      isSaved = false;
-    }
+    if (!co_await Lobby::AwaitSaved(std::move(save), "芯片锁定保存失败:")) isSaved = false;
   }
   co_return isSaved;
 }
@@ -124,7 +121,7 @@ void MosaicChipUI::ShowLock(bool locked) {
 }
 
 void MosaicChipUI::ShowOrClosePage(PageGroup& page, bool isOn, bool isFillOut) {
-  page.SetShown(isOn);
+  ShowPageWith(page, isOn);
   fitOutBtn->Object().SetActive(isFillOut);
   uneqUipBtn->Object().SetActive(!isFillOut);
 }
@@ -183,9 +180,7 @@ void MosaicChipUI::RemoveButtonLinter() {
 }
 
 void MosaicChipUI::OnFrame() {
-  if (!backPage->interactable || !Input::WasPointerPressed() || Takeover::IsActive()) return;
-  const std::vector<Ref<SceneObject>> hits = Ui::Raycast(Input::PointerPosition());
-  if (hits.empty() || std::ranges::count(hits, panel) > 0) return;
+  if (!WasPressedBeside(*backPage, panel)) return;
   RemoveButtonLinter();
   EventCenter::TriggerEvent<PageDismissedEvent>();
 }

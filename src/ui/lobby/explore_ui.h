@@ -5,6 +5,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "framework/events/state_events.h"
+#include "framework/screen_components.h"
 
 /// A reward of the endless run. Each is paid the first time its wave is reached, so one already earned says so.
 class EndlessMilestone : public Behaviour {
@@ -27,7 +28,7 @@ class ExploreUI : public Behaviour {
   void OnEnterEndLess();
   /// Also marks the rewards already earned.
   void OnShowExploreUI(const ShowExploreUIEvent& event);
-  static void ShowOrClosePage(PageGroup& page, bool isOn) { page.SetShown(isOn); }
+  static void ShowOrClosePage(PageGroup& page, bool isOn) { ShowPageWith(page, isOn); }
 
   Ref<PageGroup> backPack;
   Ref<Button> endLessBtn;

@@ -35,6 +35,7 @@ std::vector<Entry> SortedEntries() {
     return a.second != b.second ? a.second > b.second : a.first.id < b.first.id;
   });
   std::vector<Entry> entries;
+  entries.reserve(copies.size());
   std::map<std::string, int> placed;
   for (const auto& [copy, quality] : copies) {
     entries.push_back({GlobalCacheData::GetIdToEquipData(copy.id), quality, copy.isLocked, ++placed[copy.id]});

@@ -93,9 +93,9 @@ void ReceiveAward(const ItemCounts& propDic) {
     const auto item = count > 0 ? Lobby::FindItem(id) : nullptr;
     if (!item) continue;
     Log::Info("扫荡领取奖励:{} {} {}", id, item->Type, item->RewardID);
-    if (item->Type == BasicsProperty::kChip) {
+    if (item->IsChip()) {
       chips.push_back(item->RewardID);
-    } else if (item->Type == BasicsProperty::kFragment) {
+    } else if (item->IsFragment()) {
       EventCenter::TriggerEvent(AssistantRisingStarEvent{item->RewardID, count});
     }
   }

@@ -3,6 +3,8 @@
 #include "config/global_const_data.h"
 #include "config/records/upgrading.h"
 #include "config/table_readers.h"
+#include "engine/core/log.h"
+#include "engine/data/palette.h"
 #include "engine/scene/template.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
@@ -34,6 +36,12 @@ SceneObject& AddChild(SceneObject& parent, const Asset<Template>& source) {
 
 void SetSprite(Image& image, std::string_view path) { image.sprite = UIObjectUtility::GetSpriteInTexture(path); }
 
+Color Enough(bool isEnough) { return ParseColor(isEnough ? "text-good" : "text-bad"); }
+
+std::string QualitySlot(int quality) {
+  return fmt::format("Testure/ui/kit/slot_{}", std::clamp(quality, 1, kBestQuality));
+}
+
 std::shared_ptr<BasicsProperty> FindItem(int id) {
   if (id < 0) return nullptr;
   const auto item = ClassFactory::CreateClass<BasicsProperty>(ExcelUtility::GetPropertyDataInExcel(id));
@@ -61,7 +69,7 @@ std::vector<Goods> GoodsOf(const Amounts& amounts) {
 }
 
 void FillCell(SceneObject& cell, const Goods& goods) {
-  SetSprite(cell.Require<Image>(), fmt::format("Testure/ui/kit/slot_{}", std::clamp(goods.quality, 1, kBestQuality)));
+  SetSprite(cell.Require<Image>(), QualitySlot(goods.quality));
   SetSprite(cell.Child(0).Require<Image>(), goods.icon);
   cell.GetInTree<Text>(Search::All)->SetText(goods.text);
   if (const Ref<SceneObject> name = cell.FindChild("Name")) name->Require<Text>().SetText(goods.name);
@@ -100,6 +108,16 @@ Task<> TellIfNotSaved(Task<> save, std::string tip) {
     co_await save;
   } catch (const Error&) {
     ShowToast(std::move(tip));
+  }
+}
+
+Task<bool> AwaitSaved(Task<> save, std::string failure) {
+  try {
+    co_await save;
+    co_return true;
+  } catch (const Error& error) {
+    Log::Error("{}{}", failure, error.what());
+    co_return false;
   }
 }
 

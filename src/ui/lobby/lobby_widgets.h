@@ -27,6 +27,8 @@ inline constexpr std::string_view kDiamondName = "钻石";
 inline constexpr std::string_view kStaminaName = "体力";
 /// The tint of what is out of reach or used up.
 inline constexpr Color kGreyedOut{0.5f, 0.5f, 0.5f, 1};
+/// Said of a weapon, cannon slot or anything else that has no next level.
+inline constexpr char kAtMaximum[] = "已满级";
 /// The outline of light text on the interface kit, in virtual pixels.
 inline constexpr float kLightTextOutline = 4;
 
@@ -37,6 +39,11 @@ SceneObject& AddChild(SceneObject& parent, std::string_view path);
 SceneObject& AddChild(SceneObject& parent, const Asset<Template>& source);
 /// By a path from a table. One that names no picture leaves the image without any.
 void SetSprite(Image& image, std::string_view path);
+
+/// The palette's colour of a count that is, or is not, enough for a price.
+Color Enough(bool isEnough);
+/// The picture of the slot behind goods of `quality`, 1 to 7; others are drawn as the nearest.
+std::string QualitySlot(int quality);
 
 /// The item's row of "Property.xlsx", or null.
 std::shared_ptr<BasicsProperty> FindItem(int id);
@@ -72,6 +79,9 @@ void ShowStaminaShop();
 using GlobalData::kChipsNotSaved;
 /// Shows `tip` if `save` fails, whose failure is logged where it happened.
 Task<> TellIfNotSaved(Task<> save, std::string tip);
+/// Waits for `save` and says whether it was stored. A failure is logged as `failure` followed by its reason; whoever
+/// paid or disabled a button before the save sets that right and tells the player.
+Task<bool> AwaitSaved(Task<> save, std::string failure);
 
 }  // namespace Lobby
 

@@ -15,8 +15,6 @@ REGISTER_CLASS(OverRewards);
 
 namespace {
 
-/// Every fragment's item id is below this.
-constexpr int kFragmentLimit = 50;
 constexpr std::string_view kTitle = "星级奖励";
 constexpr std::string_view kUsedUpButton = "Testure/ui/kit/button_disabled";
 
@@ -80,7 +78,7 @@ void OverRewards::selreceive(bool one, bool two, bool three) {
   }
   for (const auto& [id, count] : total.items) {
     Log::Info("星级奖励数据：{}  value:{}", id, count);
-    if (id < kFragmentLimit) SaveRoleStarCount(id, count);
+    SaveRoleStarCount(id, count);
   }
   if (!total.items.empty()) GlobalData::RewardsUI(total.coins, total.diamonds, 0, total.items);
   UserInfoUI::instance->UpdateUserInfo();
@@ -88,7 +86,7 @@ void OverRewards::selreceive(bool one, bool two, bool three) {
 
 void OverRewards::SaveRoleStarCount(int id, int count) {
   const auto item = Lobby::FindItem(id);
-  if (item && item->Type == BasicsProperty::kFragment) {
+  if (item && item->IsFragment()) {
     EventCenter::TriggerEvent(AssistantRisingStarEvent{item->RewardID, count});
   }
 }

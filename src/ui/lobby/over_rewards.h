@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
+#include "framework/screen_components.h"
 
 /// The star-reward page of a stage: a tier for one, two and three stars, each to be claimed once. One button claims all
 /// that have been reached.
@@ -24,7 +25,7 @@ class OverRewards : public Behaviour {
   void selreceive(bool one, bool two, bool three);
   /// Adds the item to its assistant's fragments, if it is one.
   static void SaveRoleStarCount(int id, int count);
-  static void ShowOrClosePage(PageGroup& page, bool isOn) { page.SetShown(isOn); }
+  static void ShowOrClosePage(PageGroup& page, bool isOn) { ShowPageWith(page, isOn); }
 
   Ref<PageGroup> viewUI;
   /// The tiers' reward cells, their stars, and their stamps.

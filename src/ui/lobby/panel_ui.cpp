@@ -7,6 +7,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/tasks/wait.h"
 #include "framework/class_factory.h"
+#include "framework/screen_components.h"
 #include "framework/ui_ctrl.h"
 #include "ui/lobby/lobby_widgets.h"
 
@@ -87,8 +88,7 @@ Routine PanelUI::ShowText(std::string str) {
 }
 
 void PanelUI::ShowOrClosePage(PageGroup& page, bool isOn) const {
-  page.SetShown(isOn);
-  if (local && &page == back.Get()) local->SetActive(isOn);
+  ShowPageWith(page, isOn, &page == back.Get() ? local.Get() : nullptr);
 }
 
 void PanelUI::OnEnable() {

@@ -42,10 +42,7 @@ void RewardsUI::Show(const Amounts& gain) {
   ShowOrClosePage(*back, true);
 }
 
-void RewardsUI::ShowOrClosePage(PageGroup& page, bool isOn) {
-  page.SetShown(isOn);
-  if (local1) local1->SetActive(isOn);
-}
+void RewardsUI::ShowOrClosePage(PageGroup& page, bool isOn) { ShowPageWith(page, isOn, local1.Get()); }
 
 void RewardsUI::ClearChild(SceneObject& parent) { Lobby::ClearChildren(parent); }
 

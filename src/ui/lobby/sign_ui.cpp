@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "framework/event_center.h"
 #include "framework/events/lobby_events.h"
+#include "framework/screen_components.h"
 #include "framework/ui_ctrl.h"
 #include "framework/ui_mgr.h"
 #include "ui/lobby/lobby_widgets.h"
@@ -115,10 +116,7 @@ Task<> SignUI::Claim(int id, int rewardId) {
   Lobby::TellIfNotSaved(GlobalData::SetPlayer(rewardId), Lobby::kChipsNotSaved);
 }
 
-void SignUI::ShowOrClosePage(bool isOn) {
-  _canvasGroup->SetShown(isOn);
-  if (local) local->SetActive(isOn);
-}
+void SignUI::ShowOrClosePage(bool isOn) { ShowPageWith(*_canvasGroup, isOn, local.Get()); }
 
 void SignUI::OnEnable() {
   // The day roll-over stands first on the canvas, so the week has usually been loaded by now; if not, it is rebuilt

@@ -101,13 +101,7 @@ Task<> Equipsynthesis::Btn1Evrnt() {
   isSynthesising_ = true;
   Btn1->Object().SetActive(false);
   const std::vector<std::string> consumed = lis1, made = lis2;
-  bool isSaved = true;
-  try {
-    co_await ExcelUtility::ExchangeChips(consumed, made);
-  } catch (const Error& error) {
-    Log::Error("芯片合成保存失败:{}", error.what());
-    isSaved = false;
-  }
+  const bool isSaved = co_await Lobby::AwaitSaved(ExcelUtility::ExchangeChips(consumed, made), "芯片合成保存失败:");
   isSynthesising_ = false;
   if (!isSaved) {
     Btn1->Object().SetActive(true);

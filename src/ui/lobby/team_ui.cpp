@@ -11,6 +11,7 @@
 #include "framework/resources.h"
 #include "framework/ui_mgr.h"
 #include "services/analytics_data.h"
+#include "ui/lobby/assistant_details_ui_ctrl.h"
 #include "ui/lobby/lobby_widgets.h"
 
 REGISTER_CLASS(TeamUI);

@@ -4,6 +4,7 @@
 
 #include "engine/core/ordered_map.h"
 #include "engine/scene/behaviour.h"
+#include "ui/lobby/assistant_tips_ui.h"
 #include "ui/lobby/assistant_ui.h"
 
 /// On a team place: the icons for the weapons of the assistant who stands there.

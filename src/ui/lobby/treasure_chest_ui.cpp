@@ -33,8 +33,6 @@ constexpr std::array kTiers = {Tier::Normal, Tier::Premium};
 constexpr int kTenDraws = 10;
 constexpr int kFreeDrawsADay = 1;
 constexpr int kUsedUp = -1;
-constexpr int kLastFragmentId = 30;
-constexpr int kChipIdBase = 10000;
 constexpr float kSecondsBeforeChipNotice = 1.5f;
 constexpr char kNotSavedPaid[] = "保存失败，钻石已退还";
 constexpr char kNotSavedFree[] = "保存失败，免费次数已保留";
@@ -220,13 +218,7 @@ Task<> TreasureChestUI::DrawCards(Tier tier, int count, bool isNeed) {
 /// The draw buttons are ignored meanwhile, and work again however the save ends.
 Task<bool> TreasureChestUI::AwaitSave(Task<> save) {
   ++drawsSaving_;
-  bool isSaved = true;
-  try {
-    co_await save;
-  } catch (const Error& error) {
-    Log::Error("抽宝箱保存失败:{}", error.what());
-    isSaved = false;
-  }
+  const bool isSaved = co_await Lobby::AwaitSaved(std::move(save), "抽宝箱保存失败:");
   --drawsSaving_;
   co_return isSaved;
 }
@@ -241,7 +233,7 @@ Task<> TreasureChestUI::Deliver(std::vector<Prize> prizes) {
   std::vector<int> chips;
   for (const Prize& prize : prizes) {
     const auto item = Lobby::FindItem(prize.item);
-    if (item && item->ID > kChipIdBase) chips.push_back(item->RewardID);
+    if (item && item->IsChip()) chips.push_back(item->RewardID);
   }
   // The fragments follow the chips, so that a failed save of the chips takes back the whole draw.
   const bool hasChips = !chips.empty();
@@ -250,7 +242,7 @@ Task<> TreasureChestUI::Deliver(std::vector<Prize> prizes) {
     const auto item = Lobby::FindItem(prize.item);
     if (!item) continue;
     Log::Info("获得道具id:{}", item->RewardID);
-    if (item->ID <= kLastFragmentId) EventCenter::TriggerEvent(AssistantRisingStarEvent{item->RewardID, prize.count});
+    if (item->IsFragment()) EventCenter::TriggerEvent(AssistantRisingStarEvent{item->RewardID, prize.count});
   }
   if (hasChips) StartRoutine(AnnounceChips());
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/screen_components.h"
 
 /// The lobby's header: the commander and the wallet. It keeps no wallet of its own, and redraws by itself in the frame
 /// after the live one has changed, so that it cannot show a stale balance.
@@ -30,7 +31,7 @@ class UserInfoUI : public Behaviour {
 
   /// A toast that rises for half a second.
   void ShowTips(const std::string& content);
-  static void ShowOrClosePage(PageGroup& page, bool isOn) { page.SetShown(isOn); }
+  static void ShowOrClosePage(PageGroup& page, bool isOn) { ShowPageWith(page, isOn); }
 
   Ref<Text> text_coin;
   Ref<Text> text_diamond;

@@ -17,7 +17,7 @@
 #include "support/battle_test.h"
 #include "support/save_tools.h"
 #include "ui/lobby/lobby_widgets.h"
-#include "ui/lobby/skill_ui.h"
+#include "ui/lobby/weapon_levels.h"
 
 namespace {
 
