@@ -9,9 +9,6 @@
 
 namespace {
 
-/// Keeps rounding from making a whole number of frames one frame longer.
-constexpr double kSlack = 1e-5;
-
 /// Exact at both ends.
 template <class T>
 T Mix(T from, T to, float share) {
@@ -141,9 +138,9 @@ class Tween::Run {
   /// Shows the moment `time` after its start, and yields whether that is its end.
   bool Seek(double time) {
     const double played = time - delay;
-    if (played + kSlack < 0) return false;
-    const bool isOver = loops != kForever && time + kSlack >= Length();
-    const int round = isOver ? loops - 1 : seconds > 0 ? static_cast<int>((played + kSlack) / seconds) : 0;
+    if (played + Time::kFrameSlack < 0) return false;
+    const bool isOver = loops != kForever && time + Time::kFrameSlack >= Length();
+    const int round = isOver ? loops - 1 : seconds > 0 ? static_cast<int>((played + Time::kFrameSlack) / seconds) : 0;
     if (round != round_) StartRound(round);
     Show(isOver ? seconds : played - double{seconds} * round);
     return isOver;
