@@ -14,9 +14,8 @@ constexpr float kSlack = 0.5f;
 
 struct TextStyles {
   static Asset<TextStyles> FromResource(std::string_view path) {
-    const auto file = Assets::FindFile(path, ".json");
-    if (!file) return nullptr;
-    return std::make_shared<TextStyles>(TextStyles{FromJsonFile<decltype(byName)>(*file, {.strict = true})});
+    auto read = Assets::ReadJson<decltype(TextStyles::byName)>(path, Assets::Strictness::Strict);
+    return read ? std::make_shared<TextStyles>(TextStyles{std::move(*read)}) : nullptr;
   }
 
   const TextOptions& Require(const std::string& name) const {
