@@ -89,8 +89,8 @@ void Text::Apply(const TextOptions& options) {
   take(fit_, options.fit);
   font_.wrap = fit_ == TextFit::Shrink || fit_ == TextFit::Wrap || fit_ == TextFit::Height;
   if (!options.align) return;
-  font_.align = static_cast<HorizontalAlign>(static_cast<int>(*options.align) % 3);
-  font_.verticalAlign = static_cast<VerticalAlign>(static_cast<int>(*options.align) / 3);
+  font_.align = static_cast<HorizontalAlign>(ColumnOf(*options.align));
+  font_.verticalAlign = static_cast<VerticalAlign>(RowOf(*options.align));
 }
 
 void Text::MarkChanged() {
