@@ -16,7 +16,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/screen_components.h"
+#include "framework/close_ui.h"
 
 /// The lobby levels of weapons, bought with coins and an item between battles. Each level is a row of
 /// "SkillUpgrading.xlsx"; the weapon's `FoundationGrade` is the level it has reached.
