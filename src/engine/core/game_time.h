@@ -26,6 +26,8 @@ float Delta();
 double Now();
 double RealNow();
 LocalTime Calendar();
+/// Whether frames follow a virtual clock, and so take no real time.
+bool IsVirtual();
 
 // For the engine's frame.
 void Start(std::unique_ptr<Clock> clock);
