@@ -159,8 +159,7 @@ AudioDevice::AudioDevice() {
 void AudioDevice::DecodeAhead(const AudioClip& clip) {
   if (!mixer || mixer->sounds.contains(clip.file)) return;
   const auto sound = mixer->sounds.emplace(clip.file, std::make_shared<Sound>()).first->second;
-  Background::Submit(
-      "", [sound, file = clip.file] { sound->DecodeAhead(file); }, [](std::exception_ptr) {});
+  Background::RunAside([sound, file = clip.file] { sound->DecodeAhead(file); });
 }
 
 size_t AudioDevice::DecodedOnPlay() { return Sound::DecodedOnPlay(); }

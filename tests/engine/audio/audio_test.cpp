@@ -72,7 +72,8 @@ TEST_F(AudioTest, WithADeviceAClipDecodesOnAWorkerAsItLoadsAndOnlyAClipLoadedBef
   const AudioDevice device;
   const size_t before = AudioDevice::DecodedOnPlay();
   AudioSource& late = Build(R"({"components": {"AudioSource": {"clip": "Media/click"}}})").Require<AudioSource>();
-  Background::WaitForAll();
+  // A frame of the virtual clock does not wait for the decoding, but the end of the work does.
+  Background::Finish();
   late.Play();
   EXPECT_EQ(AudioDevice::DecodedOnPlay(), before);
   early.Play();
