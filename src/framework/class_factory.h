@@ -34,7 +34,7 @@ void InitFromRow(const RowText& data, const std::function<void()>& init);
 /// A new record from a row. Its `Init()`, if it has one, runs last.
 template <Record T>
 std::shared_ptr<T> InitializeObject(const RowText& data) {
-  const auto record = std::make_shared<T>();
+  auto record = std::make_shared<T>();
   MapRow(data, record->Fields());
   if constexpr (requires { record->Init(); }) InitFromRow(data, [&] { record->Init(); });
   return record;

@@ -5,7 +5,7 @@
 REGISTER_CLASS(TipsUI);
 
 Ref<SceneObject> TipsUI::AddTipsPage(const Asset<Template>& source) {
-  const Ref<SceneObject> page = Instantiate(source, Object());
+  Ref<SceneObject> page = Instantiate(source, Object());
   pages_.push_back(page);
   ShowOrClosePage(*tipsPage, true);
   return page;

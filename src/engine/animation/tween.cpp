@@ -35,7 +35,8 @@ class Tween::Run {
     if (!IsRunning()) return End(State::Killed);
     if (delta <= 0 || isNested_) return;
     try {
-      if (Seek(elapsed_ += delta)) Complete();
+      elapsed_ += delta;
+      if (Seek(elapsed_)) Complete();
     } catch (...) {
       Faults::Report("a tween", std::current_exception());
       Kill();
@@ -252,7 +253,8 @@ Task<> Tween::Finished() const {
 }
 
 void Tween::StepAll() {
-  for (size_t i = 0, count = Run::all.size(); i < count; ++i) Run::all[i]->Step();
+  // By index and up to the count found: a step may start tweens, which may move the list and wait for the next frame.
+  for (size_t i = 0, count = Run::all.size(); i < count; ++i) Run::all[i]->Step();  // NOLINT(modernize-loop-convert)
   std::erase_if(Run::all, [](const auto& run) {
     if (!run->IsSpent()) return false;
     run->Release();

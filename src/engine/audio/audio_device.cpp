@@ -174,7 +174,9 @@ AudioDevice::~AudioDevice() {
 }
 
 Playback::Playback(const AudioClip& clip, float gain, bool loop) {
-  if (!mixer || (channel_ = Mix_GroupAvailable(-1)) < 0) return;
+  if (!mixer) return;
+  channel_ = Mix_GroupAvailable(-1);
+  if (channel_ < 0) return;
   mixer->holders[channel_] = this;
   SetGain(gain);
   Mix_PlayChannel(channel_, &SoundOf(clip.file).Chunk(clip.file), loop ? -1 : 0);

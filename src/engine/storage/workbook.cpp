@@ -86,7 +86,8 @@ class WorkbookCodec {
       column = place.empty() ? column + 1 : ColumnOf(place);
       Cell& cell = book_.Overwrite(row, column);
       cell = ReadingAt(PlaceName(row, column), [&] { return ReadCell(node); });
-      if ((textBytes_ += cell.text.size()) > kMaxBytes) throw DataError("the sheet is too large");
+      textBytes_ += cell.text.size();
+      if (textBytes_ > kMaxBytes) throw DataError("the sheet is too large");
     }
   }
 

@@ -81,7 +81,9 @@ class OwnerPin {
 };
 
 /// A coroutine outlives its caller's temporaries, so only its first parameter, the object itself, may be a reference.
+/// Neither a reference nor a view of what another holds.
+template <class T>
+inline constexpr bool kIsOwned = !std::is_reference_v<T> && !std::is_same_v<T, std::string_view>;
+
 template <class First = void, class... Rest>
-inline constexpr bool kOwnsItsArguments =
-    !std::is_same_v<First, std::string_view> &&
-    (... && (!std::is_reference_v<Rest> && !std::is_same_v<Rest, std::string_view>));
+inline constexpr bool kOwnsItsArguments = !std::is_same_v<First, std::string_view> && (... && kIsOwned<Rest>);
