@@ -80,10 +80,11 @@ class OwnerPin {
   std::shared_ptr<const void> owner_;
 };
 
-/// A coroutine outlives its caller's temporaries, so only its first parameter, the object itself, may be a reference.
 /// Neither a reference nor a view of what another holds.
 template <class T>
-inline constexpr bool kIsOwned = !std::is_reference_v<T> && !std::is_same_v<T, std::string_view>;
+struct IsOwned : std::bool_constant<!std::is_reference_v<T> && !std::is_same_v<T, std::string_view>> {};
 
+/// A coroutine outlives its caller's temporaries, so only its first parameter, the object itself, may be a reference.
 template <class First = void, class... Rest>
-inline constexpr bool kOwnsItsArguments = !std::is_same_v<First, std::string_view> && (... && kIsOwned<Rest>);
+inline constexpr bool kOwnsItsArguments =
+    !std::is_same_v<First, std::string_view> && std::conjunction_v<IsOwned<Rest>...>;
