@@ -6,7 +6,7 @@
 #include "engine/device/input.h"
 #include "engine/ui/input_field.h"
 #include "framework/events/battle_events.h"
-#include "framework/screen_components.h"
+#include "framework/takeover.h"
 
 REGISTER_CLASS(GlobalState);
 

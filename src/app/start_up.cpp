@@ -9,8 +9,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "framework/audio_manager.h"
+#include "framework/close_ui.h"
 #include "framework/dispatchers.h"
-#include "framework/screen_components.h"
 #include "framework/scripts_factory.h"
 #include "services/analytics_data.h"
 

@@ -1,7 +1,9 @@
 #include "engine/engine.h"
 
+#include <atomic>
 #include <mutex>
 #include <random>
+#include <thread>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
@@ -38,9 +40,11 @@ std::unique_ptr<Clock> MakeClock(const std::optional<LocalTime>& virtualStart) {
 void OpenStorage(const EngineOptions& options) {
   Folders::Open(options.assetFolder, options.dataFolder.empty() ? Folders::DefaultData() : options.dataFolder);
   try {
-    Preferences::Open(Folders::Data() / "preferences.json");
+    // First, so that whatever opening the rest has to say is kept.
     Log::Open(Folders::Data() / "wallwatch.log", options.verbose);
+    Preferences::Open(Folders::Data() / "preferences.json");
   } catch (const Error&) {
+    Log::Close();
     Folders::Close();
     throw;
   }
@@ -52,9 +56,12 @@ void CloseStorage() {
   Folders::Close();
 }
 
+std::atomic<std::thread::id> mainThread;
+
 }  // namespace
 
 Engine::Engine(const EngineOptions& options) : isLockstep_(options.virtualStart.has_value()) {
+  mainThread = std::this_thread::get_id();
   OpenStorage(options);
   Faults::Reset();
   Permissions::Reset();
@@ -81,6 +88,11 @@ Engine::~Engine() {
   Physics::Close();
   Assets::Clear();
   CloseStorage();
+}
+
+bool Engine::IsMainThread() {
+  const std::thread::id main = mainThread;
+  return main == std::thread::id() || main == std::this_thread::get_id();
 }
 
 void Engine::AtShutDown(std::function<void()> forget) {

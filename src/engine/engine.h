@@ -36,6 +36,8 @@ class Engine {
   /// Runs `forget` once, when the scenes and all work are gone, so that the next engine of the process starts afresh.
   /// Usable from any thread.
   static void AtShutDown(std::function<void()> forget);
+  /// Whether the caller is on the thread that made the latest engine, or no engine has been made yet.
+  static bool IsMainThread();
 
  private:
   bool isLockstep_;

@@ -3,7 +3,7 @@
 #include "engine/ui/ui.h"
 #include "framework/audio_manager.h"
 #include "framework/events/lobby_events.h"
-#include "framework/screen_components.h"
+#include "framework/takeover.h"
 
 REGISTER_CLASS(Audio);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cassert>
 #include <mutex>
 
 #include "engine/core/log.h"
@@ -12,7 +13,8 @@
 template <class T>
 class MonoSingleton : public Behaviour {
  public:
-  /// Empty after the shut-down. Other threads may ask for an instance that the main thread has made.
+  /// Empty after the shut-down. Main thread only, since the first call makes the instance, which is a scene object.
+  /// Another thread may only be handed one that is already there: a call that would make it asserts.
   static Ref<T> Instance() {
     if (isShuttingDown_) {
       Log::Warning("[MonoSingleton] Instance '{}' already destroyed. Returning null.", Name());
@@ -23,11 +25,12 @@ class MonoSingleton : public Behaviour {
     return instance_;
   }
 
-  /// Also brings back a service that was shut down. One that a scene holds is adopted, and goes with that scene. Takes
-  /// the same lock as `Instance`, so that no other thread sees the instance half made.
+  /// Also brings back a service that was shut down. One that a scene holds is adopted, and goes with that scene. Main
+  /// thread only, like the scene objects that it looks through and makes.
   static void CreateInstance() {
     const std::scoped_lock lock(lockObject_);
     if (instance_) return;
+    assert(Engine::IsMainThread());
     isShuttingDown_ = false;
     instance_ = SceneObject::FindComponent<T>();
     if (instance_) return;

@@ -31,8 +31,9 @@ class ThreadManager : public MonoSingleton<ThreadManager> {
  public:
   using Action = std::function<void()>;
 
-  /// Runs the action at the next frame, or at the first one `time` game seconds from now. Without a delay it may be
-  /// called from any thread. After the shut-down the action is dropped.
+  /// Runs the action at the next frame, or at the first one `time` game seconds from now. After the shut-down the
+  /// action is dropped. Main thread only, since it may make the manager; without a delay another thread may call it
+  /// once the main thread has (the game makes it as it starts).
   static void QueueOnMainThread(Action action, float time = 0);
   /// Main thread only. Blocks while eight actions are in flight.
   static void RunAsync(Action action);

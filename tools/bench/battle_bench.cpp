@@ -12,6 +12,7 @@
 #include "bench/bench_engine.h"
 #include "config/global_cache_data.h"
 #include "driver/pilot.h"
+#include "engine/audio/audio_device.h"
 #include "engine/core/random.h"
 #include "engine/render/screenshot.h"
 #include "engine/storage/preferences.h"
@@ -109,10 +110,18 @@ void DrawnFrame(benchmark::State& state) {
 
 /// The worst drawn frame of the battle's first second on screen ("battle_open_ms"), and then of the seconds after each
 /// weapon on offer joins it, one after another, as if its card were taken ("weaponNN_ms"): the first shots, hits and
-/// effects of a weapon must not stall. "worst_ms" is the worst of the weapons.
+/// effects of a weapon must not stall. "worst_ms" is the worst of the weapons. With a second argument of 1 the sounds
+/// are heard, through SDL's driver that writes them to a file.
 void FirstShots(benchmark::State& state) {
   constexpr float kSecondsEach = 3;
-  Battle battle(state.range(), true);
+  const TempFolder heard;
+  std::optional<AudioDevice> device;
+  if (state.range(1) == 1) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (heard.Path() / "heard.raw").c_str(), 1);
+    device.emplace();
+  }
+  Battle battle(state.range(0), true);
   double worst = 0;
   Hands hands([&] {
     worst = std::max(worst, MillisecondsOf([&] {
@@ -134,11 +143,18 @@ void FirstShots(benchmark::State& state) {
   state.counters["worst_ms"] = worstOfAll;
   state.counters["weapons"] = static_cast<double>(GlobalData::PlayerData->BaseSkills.size());
   SkipIfFaulted(state);
+  unsetenv("SDL_AUDIODRIVER");
 }
 
 // A fixed minute of game time, so that every size sees the same number of volleys.
 BENCHMARK(LogicFrame)->Name("battle")->Arg(100)->Arg(300)->Arg(1000)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawnFrame)->Name("drawn")->Arg(300)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(FirstShots)->Name("stall/weapons")->Arg(30)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FirstShots)
+    ->Name("stall/weapons")
+    ->Args({30, 0})
+    ->Args({30, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

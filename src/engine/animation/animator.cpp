@@ -11,7 +11,7 @@ void Animator::LoadAssets() const {
     for (const AnimationTrack& track : state.tracks) {
       if (track.property != TrackProperty::Sprite) continue;
       for (const std::string& name : track.sprites) {
-        if (!name.empty()) Assets::Load<Sprite>(sprites + name);
+        if (const auto path = SpriteFramePath(sprites, name)) Assets::Load<Sprite>(*path);
       }
     }
   }
@@ -20,8 +20,7 @@ REGISTER_CLASS(SkeletonPlayer);
 
 namespace {
 
-/// Keeps rounding from making a whole number of frames one frame longer.
-constexpr float kSlack = 1e-4f;
+constexpr auto kSlack = static_cast<float>(Time::kFrameSlack);
 
 Roster<Animator> running;
 

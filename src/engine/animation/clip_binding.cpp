@@ -16,6 +16,11 @@ SceneObject& FindTarget(SceneObject& root, std::string_view path) {
 
 }  // namespace
 
+std::optional<std::string> SpriteFramePath(std::string_view prefix, std::string_view name) {
+  if (name.empty()) return std::nullopt;
+  return fmt::format("{}{}", prefix, name);
+}
+
 ClipBinding::ClipBinding(const AnimationState& state, SceneObject& root, const std::string& spritePrefix) {
   targets_.reserve(state.tracks.size());
   for (const AnimationTrack& track : state.tracks) {
@@ -65,7 +70,8 @@ void ClipBinding::Target::Capture(const std::string& spritePrefix) {
       }
       restSprite = *spriteField;
       for (const std::string& name : track->sprites) {
-        frames.push_back(name.empty() ? nullptr : Assets::Require<Sprite>(spritePrefix + name));
+        const auto path = SpriteFramePath(spritePrefix, name);
+        frames.push_back(path ? Assets::Require<Sprite>(*path) : nullptr);
       }
       break;
     case TrackProperty::Active: restFlag = object->IsActiveSelf(); break;

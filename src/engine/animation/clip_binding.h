@@ -7,6 +7,10 @@
 #include "engine/animation/paint.h"
 #include "engine/render/sprite.h"
 
+/// The resource path of a frame of a sprite track: the animator's prefix and the frame's name. An empty name is a frame
+/// that shows no sprite.
+std::optional<std::string> SpriteFramePath(std::string_view prefix, std::string_view name);
+
 /// One state's tracks, tied to the objects that they move and to the values found there. Poses are relative to those,
 /// so one clip suits templates of any size and orientation.
 class ClipBinding {

@@ -5,8 +5,8 @@
 
 #include "engine/storage/assets.h"
 
-/// A sound of the asset folder, named by its resource path without ".ogg". Loading one reads only its length: the
-/// samples are decoded when a device first has to play them.
+/// A sound of the asset folder, named by its resource path without ".ogg". Loading one reads only its length, and where
+/// a sound device is open starts decoding its samples on a worker, so that its first play finds them ready.
 struct AudioClip {
   static Asset<AudioClip> FromResource(std::string_view path);
 

@@ -4,10 +4,13 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
+#include <condition_variable>
 #include <cstdarg>
+#include <mutex>
 
 #include "engine/core/faults.h"
 #include "engine/core/log.h"
+#include "engine/tasks/background.h"
 #include "engine/video/media.h"
 
 namespace {
@@ -35,15 +38,75 @@ class Limiter {
   float envelope_ = kCeiling;
 };
 
-struct Sound {
-  std::vector<float> samples;
-  Mix_Chunk chunk{};
+/// A sound's samples, decoded on a worker as its clip loads or by its first play, whichever comes first.
+class Sound {
+ public:
+  /// On a worker: does nothing if a play has taken the decoding over.
+  void DecodeAhead(const std::filesystem::path& file) {
+    std::unique_lock lock(mutex_);
+    if (progress_ != Progress::Waiting) return;
+    progress_ = Progress::Decoding;
+    lock.unlock();
+    std::vector<float> samples;
+    std::exception_ptr error;
+    try {
+      samples = Media::DecodeSound(file);
+    } catch (...) {
+      error = std::current_exception();
+    }
+    lock.lock();
+    samples_ = std::move(samples);
+    error_ = error;
+    progress_ = Progress::Done;
+    decoded_.notify_all();
+  }
+
+  /// Main thread. Empty for a damaged file, which is a fault the first time.
+  Mix_Chunk& Chunk(const std::filesystem::path& file) {
+    if (hasChunk_) return chunk_;
+    hasChunk_ = true;
+    Faults::Guard("sound", [&] { TakeSamples(file); });
+    chunk_ = {.abuf = reinterpret_cast<Uint8*>(samples_.data()),
+              .alen = static_cast<Uint32>(samples_.size() * sizeof(float)),
+              .volume = MIX_MAX_VOLUME};
+    return chunk_;
+  }
+
+  static size_t DecodedOnPlay() { return decodedOnPlay; }
+
+ private:
+  enum class Progress { Waiting, Decoding, Done };
+
+  void TakeSamples(const std::filesystem::path& file) {
+    std::unique_lock lock(mutex_);
+    decoded_.wait(lock, [this] { return progress_ != Progress::Decoding; });
+    if (std::exchange(progress_, Progress::Done) == Progress::Done) {
+      if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
+      return;
+    }
+    // No worker has begun it: this thread is the quicker.
+    lock.unlock();
+    ++decodedOnPlay;
+    samples_ = Media::DecodeSound(file);
+  }
+
+  static inline size_t decodedOnPlay = 0;
+
+  std::mutex mutex_;
+  std::condition_variable decoded_;
+  Progress progress_ = Progress::Waiting;
+  /// Once done, only the main thread touches these.
+  std::vector<float> samples_;
+  std::exception_ptr error_;
+  Mix_Chunk chunk_{};
+  bool hasChunk_ = false;
 };
 
 struct Mixer {
   /// Only the device's thread uses it.
   Limiter limiter;
-  std::map<std::filesystem::path, Sound> sounds;
+  /// Shared with the workers that decode them.
+  std::map<std::filesystem::path, std::shared_ptr<Sound>> sounds;
   std::array<const Playback*, kChannelCount> holders{};
 };
 
@@ -53,16 +116,11 @@ void Limit(void* limiter, Uint8* bytes, int count) {
   static_cast<Limiter*>(limiter)->Apply({reinterpret_cast<float*>(bytes), count / sizeof(float)});
 }
 
-/// Empty for a damaged file, which is a fault the first time.
-Mix_Chunk& ChunkOf(const AudioClip& clip) {
-  const auto [entry, isNew] = mixer->sounds.try_emplace(clip.file);
-  Sound& sound = entry->second;
-  if (!isNew) return sound.chunk;
-  Faults::Guard("sound", [&] { sound.samples = Media::DecodeSound(clip.file); });
-  sound.chunk = {.abuf = reinterpret_cast<Uint8*>(sound.samples.data()),
-                 .alen = static_cast<Uint32>(sound.samples.size() * sizeof(float)),
-                 .volume = MIX_MAX_VOLUME};
-  return sound.chunk;
+/// The first time, a new sound that no worker decodes.
+Sound& SoundOf(const std::filesystem::path& file) {
+  std::shared_ptr<Sound>& sound = mixer->sounds[file];
+  if (!sound) sound = std::make_shared<Sound>();
+  return *sound;
 }
 
 void LogAlsaComplaint(const char* file, int line, const char*, int, const char* format, ...) {
@@ -98,6 +156,14 @@ AudioDevice::AudioDevice() {
   Mix_SetPostMix(Limit, &mixer.emplace().limiter);
 }
 
+void AudioDevice::DecodeAhead(const AudioClip& clip) {
+  if (!mixer || mixer->sounds.contains(clip.file)) return;
+  const auto sound = mixer->sounds.emplace(clip.file, std::make_shared<Sound>()).first->second;
+  Background::RunAside([sound, file = clip.file] { sound->DecodeAhead(file); });
+}
+
+size_t AudioDevice::DecodedOnPlay() { return Sound::DecodedOnPlay(); }
+
 AudioDevice::~AudioDevice() {
   if (mixer) {
     Mix_SetPostMix(nullptr, nullptr);
@@ -108,10 +174,12 @@ AudioDevice::~AudioDevice() {
 }
 
 Playback::Playback(const AudioClip& clip, float gain, bool loop) {
-  if (!mixer || (channel_ = Mix_GroupAvailable(-1)) < 0) return;
+  if (!mixer) return;
+  channel_ = Mix_GroupAvailable(-1);
+  if (channel_ < 0) return;
   mixer->holders[channel_] = this;
   SetGain(gain);
-  Mix_PlayChannel(channel_, &ChunkOf(clip), loop ? -1 : 0);
+  Mix_PlayChannel(channel_, &SoundOf(clip.file).Chunk(clip.file), loop ? -1 : 0);
 }
 
 Playback::~Playback() {

@@ -10,6 +10,12 @@ class AudioDevice {
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;
   ~AudioDevice();
+
+  /// Starts decoding the clip's samples on a worker, so that its first play finds them ready. Without a device it
+  /// does nothing: a run without sound decodes no sound.
+  static void DecodeAhead(const AudioClip& clip);
+  /// How many sounds the main thread has decoded itself, since no worker had begun them when they first played.
+  static size_t DecodedOnPlay();
 };
 
 /// The audible side of a `Voice`: its hold on one of the device's channels. It does nothing when there is no device or

@@ -22,6 +22,7 @@ float Delta() { return state.delta; }
 double Now() { return state.now; }
 double RealNow() { return state.clock->Seconds(); }
 LocalTime Calendar() { return state.clock->Calendar(); }
+bool IsVirtual() { return dynamic_cast<const VirtualClock*>(state.clock.get()) != nullptr; }
 
 void Start(std::unique_ptr<Clock> clock) { state = {std::move(clock)}; }
 

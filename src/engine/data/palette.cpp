@@ -10,8 +10,8 @@ struct Palette {
   OrderedMap<std::string, std::string> colors;
 
   static Asset<Palette> FromResource(std::string_view path) {
-    const auto file = Assets::FindFile(path, ".json");
-    return file ? std::make_shared<Palette>(Palette{FromJsonFile<decltype(colors)>(*file)}) : nullptr;
+    auto read = Assets::ReadJson<decltype(Palette::colors)>(path, Assets::Strictness::Lenient);
+    return read ? std::make_shared<Palette>(Palette{std::move(*read)}) : nullptr;
   }
 };
 

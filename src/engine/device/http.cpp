@@ -3,12 +3,14 @@
 #include <curl/curl.h>
 
 #include "engine/core/errors.h"
+#include "engine/core/game_time.h"
 
 namespace Http {
 namespace {
 
-/// How long a frame waits for the network. Frames on the virtual clock take no time, and would else outrun any server.
-constexpr int kPollMilliseconds = 1;
+/// How long a frame waits for the network for each request: not at all on a real clock, where the frame has better
+/// things to do. Frames on the virtual clock take no time, and would else outrun any server.
+constexpr int kVirtualPollMilliseconds = 1;
 constexpr long kMaxRedirects = 8;
 constexpr size_t kMaxReplyBytes = 64 << 20;
 
@@ -39,7 +41,7 @@ class Transfer {
   /// The reply, once there is one.
   std::optional<Reply> Advance() {
     int count = 0;
-    curl_multi_poll(multi_.get(), nullptr, 0, kPollMilliseconds, nullptr);
+    curl_multi_poll(multi_.get(), nullptr, 0, Time::IsVirtual() ? kVirtualPollMilliseconds : 0, nullptr);
     if (const CURLMcode code = curl_multi_perform(multi_.get(), &count))
       return Reply{.error = curl_multi_strerror(code)};
     const CURLMsg* end = curl_multi_info_read(multi_.get(), &count);

@@ -20,14 +20,13 @@ struct LayerSettings {
 
 LayerMatrix LayerMatrix::Load() {
   LayerMatrix matrix;
-  const auto file = Assets::FindFile("physics", ".json");
-  if (!file) return matrix;
-  const auto settings = FromJsonFile<LayerSettings>(*file, {.strict = true});
-  ReadingAt(file->native(), [&] {
-    for (const auto& [name, others] : settings.apart) {
+  const auto settings = Assets::ReadJson<LayerSettings>("physics", Assets::Strictness::Strict);
+  if (!settings) return matrix;
+  ReadingAt("physics", [&] {
+    for (const auto& [name, others] : settings->apart) {
       for (const std::string& other : others) {
-        matrix.apart_[settings.Number(name)] |= MaskOf(settings.Number(other));
-        matrix.apart_[settings.Number(other)] |= MaskOf(settings.Number(name));
+        matrix.apart_[settings->Number(name)] |= MaskOf(settings->Number(other));
+        matrix.apart_[settings->Number(other)] |= MaskOf(settings->Number(name));
       }
     }
   });

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/render/sprite.h"
+#include "engine/render/pixels.h"
 
 namespace PictureDecoder {
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/core/errors.h"
-#include "engine/render/sprite.h"
+#include "engine/render/pixels.h"
 
 /// SDL with owned handles, for the few sources that draw.
 

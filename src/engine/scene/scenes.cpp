@@ -22,7 +22,7 @@ void Activate(const Template& scene) {
 }  // namespace
 
 std::shared_ptr<SceneLoad> SceneLoad::Start(std::string name) {
-  const auto load = std::make_shared<SceneLoad>();
+  auto load = std::make_shared<SceneLoad>();
   Run(load, std::move(name));
   return load;
 }

@@ -49,6 +49,18 @@ void LoadWithDependencies(std::string_view path) {
   }
 }
 
+/// Whether a member that the type read does not know is a mistake, as in our own content, or is passed over.
+enum class Strictness { Strict, Lenient };
+
+/// The resource's JSON file read into a `T`; nothing when there is no such file. Throws a `DataError` that names the
+/// file when it does not fit.
+template <class T>
+std::optional<T> ReadJson(std::string_view path, Strictness strictness, std::string_view extension = ".json") {
+  const auto file = FindFile(path, extension);
+  if (!file) return std::nullopt;
+  return FromJsonFile<T>(*file, {.strict = strictness == Strictness::Strict});
+}
+
 /// How many resources have been read from their files since the start: a request served from memory adds nothing.
 size_t ReadCount();
 

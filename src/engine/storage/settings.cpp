@@ -9,6 +9,6 @@ const Settings& Settings::Load() {
 }
 
 std::shared_ptr<const Settings> Settings::FromResource(std::string_view path) {
-  const auto file = Assets::FindFile(path, ".json");
-  return file ? std::make_shared<const Settings>(FromJsonFile<Settings>(*file, {.strict = true})) : nullptr;
+  auto settings = Assets::ReadJson<Settings>(path, Assets::Strictness::Strict);
+  return settings ? std::make_shared<const Settings>(std::move(*settings)) : nullptr;
 }

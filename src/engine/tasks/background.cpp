@@ -21,6 +21,7 @@ struct Job {
   std::function<void(std::exception_ptr)> deliver;
   Progress progress = Progress::Waiting;
   std::exception_ptr error;
+  bool isAside = false;
 };
 
 /// Holds every job from its start to its delivery, so that what a job captured is freed on the main thread.
@@ -113,8 +114,12 @@ void Submit(std::string lane, std::function<void()> work, std::function<void(std
   pool.Add({std::move(lane), std::move(work), std::move(deliver)});
 }
 
+void RunAside(std::function<void()> work) {
+  pool.Add({.work = std::move(work), .deliver = [](std::exception_ptr) {}, .isAside = true});
+}
+
 void WaitForLane(std::string_view lane) {
-  pool.WaitFor([lane](const Job& job) { return job.lane == lane; });
+  pool.WaitFor([lane](const Job& job) { return job.lane == lane && !job.isAside; });
 }
 
 std::optional<std::string_view> RunningLane() {
@@ -123,7 +128,7 @@ std::optional<std::string_view> RunningLane() {
 }
 
 void WaitForAll() {
-  pool.WaitFor([](const Job&) { return true; });
+  pool.WaitFor([](const Job& job) { return !job.isAside; });
 }
 
 void Deliver() {
@@ -132,7 +137,7 @@ void Deliver() {
 
 void Finish() {
   while (!pool.IsEmpty()) {
-    WaitForAll();
+    pool.WaitFor([](const Job&) { return true; });
     Deliver();
   }
 }

@@ -15,6 +15,10 @@ namespace Background {
 /// `work` runs on a worker; then `deliver` runs on the main thread, with the work's exception if it threw.
 void Submit(std::string lane, std::function<void()> work, std::function<void(std::exception_ptr)> deliver);
 
+/// Work that nobody awaits, which hands its result over by itself and must not throw: a frame of the virtual clock
+/// does not wait for it, since it changes nothing that the frame sees. Only `Finish` does.
+void RunAside(std::function<void()> work);
+
 /// Work in one lane runs one at a time, in the order started; a lane is usually a file's path. "" is no lane.
 template <class Work, class Result = std::invoke_result_t<Work>>
 Task<Result> RunInLane(std::string lane, Work work) {
@@ -38,8 +42,8 @@ auto Run(Work work) {
   return RunInLane("", std::move(work));
 }
 
-/// Blocks until the work started so far has run. Their tasks end at the next delivery. Not on a worker: one that waits
-/// holds a place in the pool, and the work that it waits for may never get one.
+/// Blocks until the work started so far has run, but for that run aside. Their tasks end at the next delivery. Not on
+/// a worker: one that waits holds a place in the pool, and the work that it waits for may never get one.
 void WaitForLane(std::string_view lane);
 void WaitForAll();
 

@@ -4,9 +4,6 @@
 
 namespace {
 
-/// Keeps rounding from making a wait of a whole number of frames one frame longer.
-constexpr double kSlack = 1e-5;
-
 Roster<Wait>& Waiting(WakePhase phase) {
   static Roster<Wait> rosters[3];
   return rosters[static_cast<int>(phase)];
@@ -14,7 +11,7 @@ Roster<Wait>& Waiting(WakePhase phase) {
 
 template <double (*kNow)()>
 Wait Timed(WakePhase phase, float seconds) {
-  return {phase, [frame = Time::Frame(), due = kNow() + seconds - kSlack] {
+  return {phase, [frame = Time::Frame(), due = kNow() + seconds - Time::kFrameSlack] {
             return Time::Frame() > frame && !(kNow() < due);
           }};
 }

@@ -2,16 +2,8 @@
 
 #include <vector>
 
+#include "engine/ui/align.h"
 #include "engine/ui/ui_rect.h"
-
-/// A place in a box. The values run row by row from the top left.
-NAMED_ENUM(UiAlign, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight)
-
-/// From (0, 0) at the bottom left to (1, 1).
-inline Vec2 ToFraction(UiAlign align) {
-  const int index = static_cast<int>(align);
-  return Vec2(index % 3, 2 - index / 3) * 0.5f;
-}
 
 /// Places its object's active children that have a rectangle, whenever they or its own size have changed.
 class Layout : public UiElement {

@@ -14,9 +14,8 @@ constexpr float kSlack = 0.5f;
 
 struct TextStyles {
   static Asset<TextStyles> FromResource(std::string_view path) {
-    const auto file = Assets::FindFile(path, ".json");
-    if (!file) return nullptr;
-    return std::make_shared<TextStyles>(TextStyles{FromJsonFile<decltype(byName)>(*file, {.strict = true})});
+    auto read = Assets::ReadJson<decltype(TextStyles::byName)>(path, Assets::Strictness::Strict);
+    return read ? std::make_shared<TextStyles>(TextStyles{std::move(*read)}) : nullptr;
   }
 
   const TextOptions& Require(const std::string& name) const {
@@ -90,8 +89,8 @@ void Text::Apply(const TextOptions& options) {
   take(fit_, options.fit);
   font_.wrap = fit_ == TextFit::Shrink || fit_ == TextFit::Wrap || fit_ == TextFit::Height;
   if (!options.align) return;
-  font_.align = static_cast<HorizontalAlign>(static_cast<int>(*options.align) % 3);
-  font_.verticalAlign = static_cast<VerticalAlign>(static_cast<int>(*options.align) / 3);
+  font_.align = static_cast<HorizontalAlign>(ColumnOf(*options.align));
+  font_.verticalAlign = static_cast<VerticalAlign>(RowOf(*options.align));
 }
 
 void Text::MarkChanged() {

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/align.h"
+
 REGISTER_CLASS(UiRect);
 
 namespace {
@@ -16,16 +18,8 @@ struct Preset {
   Anchors anchors;
 };
 
-constexpr Preset kPresets[] = {
-    {"TopLeft", {{0, 1}, {0, 1}}},
-    {"Top", {{0.5f, 1}, {0.5f, 1}}},
-    {"TopRight", {{1, 1}, {1, 1}}},
-    {"Left", {{0, 0.5f}, {0, 0.5f}}},
-    {"Center", {}},
-    {"Right", {{1, 0.5f}, {1, 0.5f}}},
-    {"BottomLeft", {{0, 0}, {0, 0}}},
-    {"Bottom", {{0.5f, 0}, {0.5f, 0}}},
-    {"BottomRight", {{1, 0}, {1, 0}}},
+/// Beside the nine places of `UiAlign`, at which both corners hang.
+constexpr Preset kStretchedPresets[] = {
     {"Fill", kFillAnchors},
     {"FillTop", {{0, 1}, {1, 1}}},
     {"FillBottom", {{0, 0}, {1, 0}}},
@@ -36,8 +30,13 @@ constexpr Preset kPresets[] = {
 };
 
 Anchors FindPreset(std::string_view name) {
-  const auto* found = std::ranges::find(kPresets, name, &Preset::name);
-  if (found == std::end(kPresets)) throw DataError("there is no anchor \"{}\"", name);
+  const auto places = EnumNames(UiAlign{});
+  if (const auto place = std::ranges::find(places, name); place != places.end()) {
+    const Vec2 corner = ToFraction(static_cast<UiAlign>(place - places.begin()));
+    return {corner, corner};
+  }
+  const auto* found = std::ranges::find(kStretchedPresets, name, &Preset::name);
+  if (found == std::end(kStretchedPresets)) throw DataError("there is no anchor \"{}\"", name);
   return found->anchors;
 }
 

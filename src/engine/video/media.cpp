@@ -8,7 +8,7 @@ extern "C" {
 }
 
 #include "engine/core/errors.h"
-#include "engine/render/sprite.h"
+#include "engine/render/pixels.h"
 
 namespace Media {
 namespace {

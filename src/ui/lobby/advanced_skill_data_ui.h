@@ -16,7 +16,8 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/screen_components.h"
+#include "engine/ui/canvas.h"
+#include "framework/ui_ctrl.h"
 #include "ui/lobby/weapon_levels.h"
 
 /// One line of the information page: what a level opens, locked until the weapon has reached it. Its button shows the

@@ -16,7 +16,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/screen_components.h"
+#include "framework/close_ui.h"
 #include "ui/lobby/weapon_levels.h"
 
 /// The pop-up of one upgrade: its picture, name, text and the level that opens it. It closes with its button or a

@@ -14,7 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/events/state_events.h"
-#include "framework/screen_components.h"
+#include "framework/close_ui.h"
 
 struct Skill;
 

@@ -6,8 +6,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
+#include "framework/close_ui.h"
 #include "framework/events/state_events.h"
-#include "framework/screen_components.h"
 #include "ui/equipment_tab.h"
 
 class TeamUI;

@@ -5,7 +5,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "framework/events/state_events.h"
-#include "framework/screen_components.h"
+#include "framework/close_ui.h"
 
 /// A reward of the endless run. Each is paid the first time its wave is reached, so one already earned says so.
 class EndlessMilestone : public Behaviour {

@@ -9,7 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
-#include "framework/screen_components.h"
+#include "framework/close_ui.h"
 
 /// The star-reward page of a stage: a tier for one, two and three stars, each to be claimed once. One button claims all
 /// that have been reached.

@@ -7,7 +7,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/tasks/wait.h"
 #include "framework/class_factory.h"
-#include "framework/screen_components.h"
+#include "framework/close_ui.h"
 #include "framework/ui_ctrl.h"
 #include "ui/lobby/lobby_widgets.h"
 

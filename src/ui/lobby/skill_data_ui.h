@@ -16,7 +16,8 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/screen_components.h"
+#include "engine/ui/canvas.h"
+#include "framework/ui_ctrl.h"
 #include "ui/lobby/weapon_levels.h"
 
 /// A weapon's card: icon, name, level, damage type and how much of the next step's item the player holds. It opens the

@@ -16,7 +16,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/screen_components.h"
+#include "framework/close_ui.h"
 #include "ui/lobby/weapon_levels.h"
 
 /// The information page of one weapon: its values, what the next level adds, the upgrades that levels open, the cost

@@ -16,7 +16,8 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/screen_components.h"
+#include "engine/ui/canvas.h"
+#include "framework/ui_ctrl.h"
 #include "ui/lobby/weapon_levels.h"
 
 /// The weapons' page of the equipment screen: one card for each weapon up to id 100, in the order of the cache.

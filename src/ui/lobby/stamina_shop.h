@@ -5,7 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/references.h"
 #include "engine/tasks/task.h"
-#include "framework/screen_components.h"
+#include "framework/close_ui.h"
 #include "services/rewarded_videos.h"
 #include "ui/lobby/tavern_ui.h"
 

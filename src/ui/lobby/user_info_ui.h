@@ -9,7 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/screen_components.h"
+#include "framework/close_ui.h"
 
 /// The lobby's header: the commander and the wallet. It keeps no wallet of its own, and redraws by itself in the frame
 /// after the live one has changed, so that it cannot show a stale balance.

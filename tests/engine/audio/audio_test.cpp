@@ -5,6 +5,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_time.h"
+#include "engine/tasks/background.h"
 #include "engine/video/media.h"
 #include "support/engine_test.h"
 
@@ -62,6 +63,22 @@ TEST_F(AudioTest, DecodesExactlyTheSamplesThatWereMadeSoThatLoopsAreSeamless) {
   ASSERT_EQ(samples.size(), size_t{Media::kSampleRate});
   // A crest of the 441 Hz wave.
   EXPECT_NEAR(samples[1025 * Media::kChannels], 0.5f, 0.03f);
+}
+
+TEST_F(AudioTest, WithADeviceAClipDecodesOnAWorkerAsItLoadsAndOnlyAClipLoadedBeforeDecodesOnItsFirstPlay) {
+  AudioSource& early = MakeSource();
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", (dataFolder.Path() / "mix.raw").c_str(), 1);
+  const AudioDevice device;
+  const size_t before = AudioDevice::DecodedOnPlay();
+  AudioSource& late = Build(R"({"components": {"AudioSource": {"clip": "Media/click"}}})").Require<AudioSource>();
+  // A frame of the virtual clock does not wait for the decoding, but the end of the work does.
+  Background::Finish();
+  late.Play();
+  EXPECT_EQ(AudioDevice::DecodedOnPlay(), before);
+  early.Play();
+  late.Play();
+  EXPECT_EQ(AudioDevice::DecodedOnPlay(), before + 1);
 }
 
 TEST_F(AudioTest, ThirtySoundsAtOnceDoNotClip) {

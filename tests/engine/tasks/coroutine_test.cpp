@@ -160,4 +160,20 @@ TEST_F(CoroutineTest, LaneKeepsItsOrderAndQuitFinishesIt) {
   EXPECT_EQ(others, 300);
 }
 
+TEST_F(CoroutineTest, WorkRunAsideHoldsUpNoFrameOfTheVirtualClockButTheQuitWaitsForIt) {
+  std::atomic<bool> mayEnd = false;
+  std::atomic<bool> ended = false;
+  Background::RunAside([&] {
+    while (!mayEnd) std::this_thread::yield();
+    ended = true;
+  });
+  const auto ordinary = Background::Run([] {});
+  RunFrames(2);
+  EXPECT_TRUE(ordinary.IsDone());
+  EXPECT_FALSE(ended);
+  mayEnd = true;
+  Quit();
+  EXPECT_TRUE(ended);
+}
+
 }  // namespace

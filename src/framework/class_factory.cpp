@@ -1,9 +1,6 @@
-#include "engine/core/log.h"
 #include "framework/class_factory.h"
-#include "framework/scripts_factory.h"
 
-REGISTER_CLASS(JewelryFactory);
-REGISTER_CLASS(AutoBindName);
+#include "engine/core/log.h"
 
 namespace {
 

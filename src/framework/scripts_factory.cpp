@@ -1,0 +1,4 @@
+#include "framework/scripts_factory.h"
+
+REGISTER_CLASS(JewelryFactory);
+REGISTER_CLASS(AutoBindName);
