@@ -13,8 +13,8 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/events/state_events.h"
 #include "framework/close_ui.h"
+#include "framework/events/state_events.h"
 
 struct Skill;
 

@@ -4,8 +4,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
-#include "framework/events/state_events.h"
 #include "framework/close_ui.h"
+#include "framework/events/state_events.h"
 
 /// A reward of the endless run. Each is paid the first time its wave is reached, so one already earned says so.
 class EndlessMilestone : public Behaviour {

@@ -16,7 +16,6 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "engine/ui/canvas.h"
 #include "framework/ui_ctrl.h"
 #include "ui/lobby/weapon_levels.h"
 

@@ -17,7 +17,6 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "engine/ui/canvas.h"
 #include "framework/ui_ctrl.h"
 
 /// The lobby levels of weapons, bought with coins and an item between battles. Each level is a row of
