@@ -72,6 +72,7 @@ void SpriteRenderer::Draw(DrawList& list, const Affine& worldToScreen) const {
 void LineRenderer::Draw(DrawList& list, const Affine& worldToScreen) const {
   const Affine toScreen = worldSpace ? worldToScreen : Combine(worldToScreen, Object().LocalToWorld());
   std::vector<Vec2> path;
+  path.reserve(points.size());
   for (const Vec3& point : points) path.emplace_back(toScreen.Apply(point));
 
   const float screenWidth = width * glm::length(glm::transpose(worldToScreen.basis)[0]);
