@@ -146,12 +146,19 @@ void SetAiCity(const Enemy& enemy) {
 
 void RemoveWallAI(const Enemy& enemy) { std::erase(AiCityWall, enemy); }
 
+void SetAiPool(Enemy enemy) {
+  if (enemy) enemy->Object().WatchMoves();
+  AiPool.push_back(std::move(enemy));
+  ++AiPoolChanges;
+}
+
 void RemoveAi(const Enemy& enemy) {
-  std::erase(AiPool, enemy);
+  if (std::erase(AiPool, enemy) > 0) ++AiPoolChanges;
   RemoveWallAI(enemy);
 }
 
 void ClearAI() {
+  ++AiPoolChanges;
   for (const Enemy& enemy : std::exchange(AiPool, {})) {
     if (enemy) enemy->Object().DestroyNow();
   }
@@ -159,7 +166,7 @@ void ClearAI() {
 }
 
 bool AiPoolIsNull() {
-  std::erase_if(AiPool, [](const Enemy& enemy) { return !enemy; });
+  if (std::erase_if(AiPool, [](const Enemy& enemy) { return !enemy; }) > 0) ++AiPoolChanges;
   return AiPool.empty() && PlayerData;
 }
 

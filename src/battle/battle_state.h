@@ -23,8 +23,10 @@ inline OrderedMap<std::shared_ptr<::Player>, Ref<SceneObject>> playerPoint;
 /// The assistants' objects.
 inline std::vector<Ref<SceneObject>> AllRoleObj;
 
-/// Every enemy on the field, dying ones too, in spawn order; and those of them that have reached the wall.
+/// Every enemy on the field, dying ones too, in spawn order; and those of them that have reached the wall. The first
+/// changes only through the functions below, which count in `AiPoolChanges`.
 inline std::vector<Enemy> AiPool;
+inline std::uint64_t AiPoolChanges = 0;
 inline std::vector<Enemy> AiCityWall;
 
 inline Ref<AICreateManager> AiCreate;
@@ -90,7 +92,8 @@ int GetPlayerHP();
 /// The ids of the deployed assistants.
 std::vector<int> GetAssiestID();
 
-inline void SetAiPool(Enemy enemy) { AiPool.push_back(std::move(enemy)); }
+/// The searches near a point rely on its moves being counted.
+void SetAiPool(Enemy enemy);
 /// Lists an enemy once, however often it touches the wall.
 void SetAiCity(const Enemy& enemy);
 void RemoveWallAI(const Enemy& enemy);

@@ -60,6 +60,27 @@ TEST_F(TargetingTest, OtherSearchesKeepSpawnOrder) {
   EXPECT_FALSE(IsWithinTheRange(1, {0, 0, 11}));
 }
 
+TEST_F(TargetingTest, SearchAroundSeesEveryMoveSpawnAndDeathSinceTheLast) {
+  const auto around = [](Vec3 center) { return IsHightWithinTheRange(1, center); };
+  EXPECT_THAT(around(a->Position()), ElementsAre(a));
+  a->Object().SetPosition(e->Position() + Vec3(0.5f, 0, 0));
+  EXPECT_THAT(around(e->Position()), ElementsAre(a, e));
+  EXPECT_THAT(around({3, kFieldY, 5}), testing::IsEmpty());
+  // Moved with what carries it, and then far off the squares, where it still counts.
+  SceneObject& carrier = Build("{}");
+  b->Object().SetParent(carrier);
+  carrier.SetPosition({0, 0, -2});
+  EXPECT_THAT(around({0, kFieldY, 7}), ElementsAre(b));
+  carrier.SetPosition({1e6f, 0, -2});
+  EXPECT_THAT(around({1e6f, kFieldY, 7}), ElementsAre(b));
+  EXPECT_THAT(IsHightWithinTheRange(1e9f, {}), ElementsAre(a, b, c, d, e));
+  const Enemy f = SpawnDummy(-3, 5.5f);
+  EXPECT_THAT(around(c->Position()), ElementsAre(c, f));
+  Hit(c, 1'000'000);
+  f->Object().DestroyNow();
+  EXPECT_THAT(around({-3, kFieldY, 5}), testing::IsEmpty());
+}
+
 TEST_F(TargetingTest, FieldPointsAreShiftedAndClampedForEnemies) {
   const Collider& area = Build(R"({"components": {"BoxCollider": {"size": [20, 2, 2]}}})").Require<Collider>();
   for (const auto& [share, isAI, x] :

@@ -37,10 +37,11 @@ void TakeEveryUpgrade(BasicsSkill& weapon) {
 
 class Battle {
  public:
-  /// With five weapons and every upgrade, or `unarmed` with the musket alone.
-  explicit Battle(std::int64_t enemies, bool unarmed = false) : enemies_(enemies) {
-    // As a window is there before the game starts.
-    TakeScreenshot(Vec2{1});
+  /// With five weapons and every upgrade, or `unarmed` with the musket alone. One that is `drawn` has a window before
+  /// the game starts, so that its pictures are decoded ahead as they load; the others would hold the pixels of every
+  /// picture the battle loads, since nothing takes them.
+  Battle(std::int64_t enemies, bool drawn, bool unarmed = false) : enemies_(enemies) {
+    if (drawn) TakeScreenshot(Vec2{1});
     StartGame();
     Hands lobby([this] { bench_.engine.RunFrame(); });
     Pilot::Enter(lobby);
@@ -83,8 +84,8 @@ class Battle {
 };
 
 /// Also reports the 99th percentile of the frames' times.
-void TimeFrames(benchmark::State& state, const std::function<void()>& afterLogic) {
-  Battle battle(state.range());
+void TimeFrames(benchmark::State& state, bool drawn, const std::function<void()>& afterLogic) {
+  Battle battle(state.range(), drawn);
   std::vector<double> milliseconds;
   for (auto _ : state) {
     milliseconds.push_back(MillisecondsOf([&] {
@@ -101,11 +102,11 @@ void TimeFrames(benchmark::State& state, const std::function<void()>& afterLogic
 }
 
 void LogicFrame(benchmark::State& state) {
-  TimeFrames(state, [] {});
+  TimeFrames(state, false, [] {});
 }
 
 void DrawnFrame(benchmark::State& state) {
-  TimeFrames(state, [] { TakeScreenshot(kScreenSize / 2.f); });
+  TimeFrames(state, true, [] { TakeScreenshot(kScreenSize / 2.f); });
 }
 
 /// The worst drawn frame of the battle's first second on screen ("battle_open_ms"), and then of the seconds after each
@@ -121,7 +122,7 @@ void FirstShots(benchmark::State& state) {
     setenv("SDL_DISKAUDIOFILE", (heard.Path() / "heard.raw").c_str(), 1);
     device.emplace();
   }
-  Battle battle(state.range(0), true);
+  Battle battle(state.range(0), true, true);
   double worst = 0;
   Hands hands([&] {
     worst = std::max(worst, MillisecondsOf([&] {

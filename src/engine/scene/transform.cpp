@@ -1,6 +1,17 @@
 #include "engine/scene/transform.h"
 
 #include <algorithm>
+#include <utility>
+
+Transform::~Transform() {
+  if (isListedMoved_) std::erase(moved_, this);
+}
+
+std::vector<const Transform*> Transform::TakeMoved() {
+  for (Transform* transform : moved_) transform->isListedMoved_ = false;
+  const std::vector<Transform*> moved = std::exchange(moved_, {});
+  return {moved.begin(), moved.end()};
+}
 
 void Transform::SetLocalPosition(Vec3 position) {
   localPosition_ = position;
@@ -68,6 +79,8 @@ void Transform::KeepWorldPoseUnder(const Transform* parent) {
 }
 
 void Transform::MarkStale() {
+  // Before the walk stops: a transform without a parent stays stale, since its position is its local one.
+  if (isWatched_ && !std::exchange(isListedMoved_, true)) moved_.push_back(this);
   // A child is never fresher than its parent, so the walk can stop at what is stale already.
   if (isStale_) return;
   isStale_ = true;

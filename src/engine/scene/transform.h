@@ -10,6 +10,8 @@
 /// asked for, and kept until the object or one of its ancestors moves.
 class Transform : public Mortal {
  public:
+  Transform() = default;
+  ~Transform() override;
   Vec3 LocalPosition() const { return localPosition_; }
   Quat LocalRotation() const { return localRotation_; }
   Vec3 LocalScale() const { return localScale_; }
@@ -46,6 +48,12 @@ class Transform : public Mortal {
     LocalToWorld();
     return version_;
   }
+  /// From now on, whenever it may have moved in the world, by itself or with an ancestor, it is listed in
+  /// `TakeMoved`. For one who keeps where many objects stand and updates only those that moved.
+  void WatchMoves() { isWatched_ = true; }
+  /// The watched transforms that may have moved since the last call, each once; none of them freed, though some may be
+  /// destroyed.
+  static std::vector<const Transform*> TakeMoved();
 
  protected:
   void Link(Transform* parent, bool keepWorldPose);
@@ -65,4 +73,7 @@ class Transform : public Mortal {
   mutable Quat worldRotation_;
   mutable std::uint32_t version_ = 0;
   mutable bool isStale_ = true;
+  bool isWatched_ = false;
+  bool isListedMoved_ = false;
+  static inline std::vector<Transform*> moved_;
 };

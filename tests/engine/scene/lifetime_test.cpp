@@ -132,4 +132,29 @@ TEST_F(LifetimeTest, ReparentingKeepsTheWorldPoseAndRefusesACircle) {
   EXPECT_THROW(parent.SetParent(child), Error);
 }
 
+TEST_F(LifetimeTest, AWatchedTransformIsListedOnceForEachWayItMovesAndNotOnceFreed) {
+  Transform::TakeMoved();
+  SceneObject& carrier = Build("{}");
+  const auto watched = SceneObject::Create("Watched", carrier);
+  const auto other = SceneObject::Create("Other", carrier);
+  watched->WatchMoves();
+  EXPECT_THAT(Transform::TakeMoved(), testing::IsEmpty());
+  for (const auto& move : std::vector<std::function<void()>>{
+           [&] { watched->SetLocalPosition(kUp), watched->Move(kUp); },
+           [&] {
+             carrier.Rotate({0, 90, 0});
+           },
+           [&] { watched->SetParent(nullptr); },
+       }) {
+    move();
+    watched->Position();
+    EXPECT_THAT(Transform::TakeMoved(), testing::ElementsAre(watched.Get()));
+  }
+  other->Move(kUp);
+  watched->Move(kUp);
+  watched->DestroyNow();
+  Mortal::FreeTheDead();
+  EXPECT_THAT(Transform::TakeMoved(), testing::IsEmpty());
+}
+
 }  // namespace
