@@ -3,7 +3,11 @@
 Prints one line per battle (the outcome and the resident and peak sizes from /proc), and fails if the game ever holds
 more than LIMIT_MB or has grown from the first tenth of the battles to the last by more than GROWTH_MB. The outcomes
 are printed whole, so that two builds can be compared: a seeded run must play out the same.
-Usage: memory.py DRIVER [BATTLES] [SEED]
+
+Stage after stage, the game loads what each new stage, enemy and weapon needs and keeps it, as it keeps every resource
+it has read. With "replay" it plays stage 1 every time, so that nothing new is loaded after the first battles: what
+grows then is held by nothing that a player would see again, and the limit is REPLAY_GROWTH_MB.
+Usage: memory.py DRIVER [BATTLES] [SEED] [onward|replay]
 """
 
 import json
@@ -16,6 +20,7 @@ from drive import Game, Save
 
 LIMIT_MB = 100
 GROWTH_MB = 5
+REPLAY_GROWTH_MB = 1
 STAMINA = 500
 
 
@@ -25,7 +30,8 @@ def resident_mb(pid):
     return tuple(int(fields[name].split()[0]) / 1024 for name in ("VmRSS", "VmHWM"))
 
 
-def main(driver, battles=50, seed=1):
+def main(driver, battles=50, seed=1, mode="onward"):
+    assert mode in ("onward", "replay"), f"unknown mode {mode}"
     battles, samples = int(battles), []
     with tempfile.TemporaryDirectory() as data:
         with Game(driver, data, "--seed", seed) as game:
@@ -43,13 +49,14 @@ def main(driver, battles=50, seed=1):
                 print(f"{battle:3} rss {rss:6.1f} MB  peak {peak:6.1f} MB  objects {state.objects:5}  "
                       f"{json.dumps(vars(outcome), default=vars, ensure_ascii=False)}", flush=True)
                 assert state.faults == 0, f"a fault in battle {battle}"
-                if outcome.result == "win":
+                if outcome.result == "win" and mode == "onward":
                     stage += 1
     tenth = max(1, battles // 10)
     first, last = max(samples[:tenth]), max(samples[-tenth:])
     print(f"resident: first tenth {first:.1f} MB, last tenth {last:.1f} MB, peak {peak:.1f} MB")
     assert peak <= LIMIT_MB, f"the game held {peak:.1f} MB, above {LIMIT_MB}"
-    assert last - first <= GROWTH_MB, f"the game grew by {last - first:.1f} MB over {battles} battles"
+    growth = GROWTH_MB if mode == "onward" else REPLAY_GROWTH_MB
+    assert last - first <= growth, f"the game grew by {last - first:.1f} MB over {battles} battles"
 
 
 if __name__ == "__main__":
