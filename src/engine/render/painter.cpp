@@ -18,24 +18,6 @@ SDL_Color ToSdl(Color color) {
 
 SDL_BlendMode ToSdl(Blend blend) { return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
-/// A plain mean is enough, since the asset build spreads colour into transparent pixels.
-Pixels Halved(const Pixels& full) {
-  Pixels half((full.width + 1) / 2, (full.height + 1) / 2);
-  for (int y = 0; y < half.height; ++y) {
-    const std::uint8_t* upper = full.At(0, 2 * y);
-    const std::uint8_t* lower = full.At(0, std::min(2 * y + 1, full.height - 1));
-    std::uint8_t* mean = half.At(0, y);
-    for (int x = 0; x < half.width; ++x) {
-      const int left = 2 * x * Pixels::kChannels;
-      const int right = std::min(2 * x + 1, full.width - 1) * Pixels::kChannels;
-      for (int i = 0; i < Pixels::kChannels; ++i) {
-        *mean++ = (upper[left + i] + upper[right + i] + lower[left + i] + lower[right + i] + 2) / 4;
-      }
-    }
-  }
-  return half;
-}
-
 Sdl<SDL_Renderer> MakeRenderer(SDL_Window& window, Uint32 flags) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -186,11 +168,11 @@ void Painter::Upload(Copies& copies, const Texture& texture, int halvings) {
   const bool isFinerKept = !copies.finest.bytes.empty() && copies.finestHalvings < halvings;
   Pixels pixels;
   if (isFinerKept) {
-    pixels = Halved(copies.finest);
-    for (int i = copies.finestHalvings + 1; i < halvings; ++i) pixels = Halved(pixels);
+    pixels = copies.finest.Halved();
+    for (int i = copies.finestHalvings + 1; i < halvings; ++i) pixels = pixels.Halved();
   } else {
     pixels = texture.Read();
-    for (int i = 0; i < halvings; ++i) pixels = Halved(pixels);
+    for (int i = 0; i < halvings; ++i) pixels = pixels.Halved();
   }
   Copy& copy = copies.byHalvings[halvings];
   if (!copy.texture) {

@@ -15,6 +15,10 @@ struct Pixels {
   static Pixels Load(const std::filesystem::path& file);
   void Save(const std::filesystem::path& file) const;
 
+  /// Half as wide and high, rounded up: each pixel the mean of a square of four, the last row and column repeated where
+  /// the size is odd. A plain mean is enough, since the asset build spreads colour into transparent pixels.
+  Pixels Halved() const;
+
   int Pitch() const { return width * kChannels; }
   std::uint8_t* At(int x, int y) { return &bytes[y * Pitch() + x * kChannels]; }
   const std::uint8_t* At(int x, int y) const { return &bytes[y * Pitch() + x * kChannels]; }
