@@ -1,13 +1,9 @@
 #include "battle/targeting.h"
 
-#include <algorithm>
-#include <cmath>
-#include <optional>
-
 #include "battle/ai_basics.h"
 #include "battle/battle_math.h"
 #include "battle/battle_state.h"
-#include "engine/scene/scene_object.h"
+#include "battle/enemy_squares.h"
 
 namespace GlobalData {
 namespace {
@@ -60,108 +56,10 @@ Enemy FirstLive(const auto& wanted) {
   return found == AiPool.end() ? nullptr : *found;
 }
 
-/// Where the listed enemies stand, by squares of the ground, each moved as it moves and all placed again when the list
-/// changes. The search around a point is asked a few times for every blow, and with a thousand enemies on the field,
-/// reading where each one stands every time was the largest part of a frame.
-class Squares {
- public:
-  /// The places in `AiPool`, in its order, of those that may stand within `distance` of `center` on the ground;
-  /// nothing where reading every enemy is as quick, or the question has no squares.
-  std::optional<std::vector<size_t>> Near(Vec3 center, float distance) {
-    if (!std::isfinite(center.x) || !std::isfinite(center.z) || !(distance >= 0) || distance > kMostDistance) {
-      return std::nullopt;
-    }
-    Renew();
-    // Wide enough for the rounding of the distance, so that no square that holds an answer is left out.
-    const float margin = kRounding * (1 + distance + std::abs(center.x) + std::abs(center.z));
-    const int left = Column(center.x - distance - margin);
-    const int right = Column(center.x + distance + margin);
-    std::vector<size_t> found;
-    for (int row = Column(center.z - distance - margin); row <= Column(center.z + distance + margin); ++row) {
-      for (int column = left; column <= right; ++column) {
-        const std::vector<size_t>& square = squares_[(row * kSide) + column];
-        found.insert(found.end(), square.begin(), square.end());
-      }
-    }
-    std::ranges::sort(found);
-    return found;
-  }
-
-  /// Where one of them stands, as its transform says.
-  Vec3 Where(size_t place) const { return where_[place]; }
-
- private:
-  static constexpr int kSide = 64;
-  static constexpr int kNowhere = -1;
-  /// In metres. The field is 13 wide and about 20 deep; those beyond the squares count as on their edge.
-  static constexpr float kSquare = 1;
-  static constexpr float kMostDistance = kSquare * kSide / 4;
-  static constexpr float kRounding = 1e-4f;
-
-  struct Listed {
-    const Transform* transform;
-    size_t place;
-  };
-
-  static int Column(float metres) {
-    return static_cast<int>(std::floor(std::clamp((metres / kSquare) + (kSide / 2.f), 0.f, kSide - 1.f)));
-  }
-
-  void Renew() {
-    const std::vector<const Transform*> moved = Transform::TakeMoved();
-    if (changes_ != AiPoolChanges || where_.size() != AiPool.size()) {
-      PlaceAll();
-      return;
-    }
-    for (const Transform* transform : moved) {
-      for (const Listed& listed : std::ranges::equal_range(listed_, transform, {}, &Listed::transform)) {
-        Place(listed.place);
-      }
-    }
-  }
-
-  void PlaceAll() {
-    changes_ = AiPoolChanges;
-    for (std::vector<size_t>& square : squares_) square.clear();
-    where_.assign(AiPool.size(), Vec3(NAN));
-    squareOf_.assign(AiPool.size(), kNowhere);
-    listed_.clear();
-    for (size_t place = 0; place < AiPool.size(); ++place) {
-      if (AiPool[place]) listed_.push_back({&AiPool[place]->Object(), place});
-      Place(place);
-    }
-    std::ranges::sort(listed_, {}, &Listed::transform);
-  }
-
-  /// Where it stands now. One that is gone or stands nowhere is never found, so it is in no square.
-  void Place(size_t place) {
-    const Enemy& enemy = AiPool[place];
-    where_[place] = enemy ? enemy->Position() : Vec3(NAN);
-    const Vec3 where = where_[place];
-    const bool isNowhere = std::isnan(where.x) || std::isnan(where.z);
-    const int square = isNowhere ? kNowhere : (Column(where.z) * kSide) + Column(where.x);
-    if (square == squareOf_[place]) return;
-    if (squareOf_[place] != kNowhere) {
-      std::vector<size_t>& old = squares_[squareOf_[place]];
-      *std::ranges::find(old, place) = old.back();
-      old.pop_back();
-    }
-    if (square != kNowhere) squares_[square].push_back(place);
-    squareOf_[place] = square;
-  }
-
-  std::uint64_t changes_ = 0;
-  std::vector<std::vector<size_t>> squares_ = std::vector<std::vector<size_t>>(size_t{kSide} * kSide);
-  std::vector<Vec3> where_;
-  std::vector<int> squareOf_;
-  /// By transform, for those that moved.
-  std::vector<Listed> listed_;
-};
-
 /// The most asked search, a few times for every blow: the distance comes first, since most of the field is far away and
 /// a death is one more record to read.
 Enemies Around(Vec3 center, float distance) {
-  static Squares squares;
+  static EnemySquares squares;
   Enemies found;
   const auto isFound = [&](const Enemy& enemy, Vec3 where) {
     return enemy && HorizontalDistance(where, center) <= distance && !enemy->GetLocalDeath();
