@@ -93,6 +93,8 @@ void Painter::WarmUpTarget(SDL_Texture& picture) {
 
 void Painter::Paint(Vec2 size, const Picture& picture) {
   const Letterbox box(size);
+  // Pictures made for the whole screen show at the window's scale.
+  PictureDecoder::SetHalvingLarge(box.Scale() < kSmallestSteadyScale);
   DrawList list(box.Scale());
   picture(list);
 
@@ -114,8 +116,6 @@ int Painter::HalvingsFor(const Texture* texture, std::span<const Vertex> triangl
   const float up = glm::length(pixelsPerTexel[1]);
   // The parts of a sliced picture are stretched one way only, and should all come from the same copy.
   float shown = std::max(std::min(across, up), std::min(scale, std::max(across, up)));
-
-  constexpr float kSmallestSteadyScale = 0.6f;
   int halvings = 0;
   for (; halvings < kMostHalvings && shown < kSmallestSteadyScale; shown *= 2) ++halvings;
   return halvings;
@@ -171,8 +171,7 @@ void Painter::Upload(Copies& copies, const Texture& texture, int halvings) {
     pixels = copies.finest.Halved();
     for (int i = copies.finestHalvings + 1; i < halvings; ++i) pixels = pixels.Halved();
   } else {
-    pixels = texture.Read();
-    for (int i = 0; i < halvings; ++i) pixels = pixels.Halved();
+    pixels = texture.Read(halvings);
   }
   Copy& copy = copies.byHalvings[halvings];
   if (!copy.texture) {

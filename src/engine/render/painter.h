@@ -43,6 +43,8 @@ class Painter {
  private:
   /// Any more, and the sprites of an atlas would run into each other.
   static constexpr int kMostHalvings = 2;
+  /// A picture shown smaller than this is drawn from a halved copy, which looks steadier as it moves.
+  static constexpr float kSmallestSteadyScale = 0.6f;
 
   struct Copy {
     /// Null for a picture that cannot be read.

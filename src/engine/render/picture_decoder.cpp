@@ -16,22 +16,30 @@ class Ahead {
  public:
   enum class Progress { Waiting, Decoding, Done, Taken };
 
-  Ahead(std::function<void(Pixels&)> decode, int width, int height)
-      : decode(std::move(decode)), width(width), height(height) {}
+  Ahead(std::function<void(Pixels&)> decode, int width, int height, bool isHalvingLarge)
+      : decode(std::move(decode)), width(width), height(height), isHalved(isHalvingLarge && IsLarge()) {}
 
-  size_t Bytes() const { return size_t{Pixels::kChannels} * width * height; }
   bool IsLarge() const { return width * height >= kLargePixels; }
-  /// Runs without the lock.
-  Pixels Decode() const {
-    Pixels decoded(width, height);
-    decode(decoded);
+  /// What it holds once decoded.
+  size_t Bytes() const {
+    const auto bytes = [](size_t wide, size_t high) { return Pixels::kChannels * wide * high; };
+    const auto halfOf = [](size_t size) { return (size + 1) / 2; };
+    return bytes(width, height) + (isHalved ? bytes(halfOf(width), halfOf(height)) : 0);
+  }
+  /// Runs without the lock. `withHalving` is for a decoder thread: on the thread that needs it, the halving waits for
+  /// the drawing that asks for it.
+  Decoded Decode(bool withHalving) const {
+    Decoded decoded{.pixels = Pixels(width, height)};
+    decode(decoded.pixels);
+    if (withHalving && isHalved) decoded.halved = decoded.pixels.Halved();
     return decoded;
   }
 
   const std::function<void(Pixels&)> decode;
   const int width;
   const int height;
-  Pixels pixels;
+  const bool isHalved;
+  Decoded decoded;
   std::exception_ptr error;
   Progress progress = Progress::Waiting;
 };
@@ -58,9 +66,14 @@ class Decoder {
     isOn_ = true;
   }
 
-  std::shared_ptr<Ahead> Start(std::function<void(Pixels&)> decode, int width, int height) {
-    auto ahead = std::make_shared<Ahead>(std::move(decode), width, height);
+  void SetHalvingLarge(bool isHalving) {
     const std::scoped_lock lock(mutex_);
+    isHalvingLarge_ = isHalving;
+  }
+
+  std::shared_ptr<Ahead> Start(std::function<void(Pixels&)> decode, int width, int height) {
+    const std::scoped_lock lock(mutex_);
+    auto ahead = std::make_shared<Ahead>(std::move(decode), width, height, isHalvingLarge_);
     if (!isOn_ || isClosing_ || heldBytes_ + ahead->Bytes() > kMostBytesAhead) return nullptr;
     heldBytes_ += ahead->Bytes();
     if (ahead->IsLarge()) ++pendingLarge_;
@@ -70,7 +83,7 @@ class Decoder {
     return ahead;
   }
 
-  std::optional<Pixels> Take(Ahead& ahead) {
+  std::optional<Decoded> Take(Ahead& ahead) {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return ahead.progress != Ahead::Progress::Decoding; });
     const auto progress = std::exchange(ahead.progress, Ahead::Progress::Taken);
@@ -79,11 +92,11 @@ class Decoder {
     if (progress == Ahead::Progress::Waiting && ahead.IsLarge() && --pendingLarge_ == 0) changed_.notify_all();
     if (progress == Ahead::Progress::Done) {
       if (ahead.error) std::rethrow_exception(ahead.error);
-      return std::move(ahead.pixels);
+      return std::move(ahead.decoded);
     }
     // Its turn has not come: this thread is the quicker.
     lock.unlock();
-    return ahead.Decode();
+    return ahead.Decode(false);
   }
 
   void WaitForLarge() {
@@ -103,7 +116,7 @@ class Decoder {
     if (progress == Ahead::Progress::Taken) return;
     heldBytes_ -= ahead.Bytes();
     if (progress == Ahead::Progress::Waiting && ahead.IsLarge() && --pendingLarge_ == 0) changed_.notify_all();
-    ahead.pixels = {};
+    ahead.decoded = {};
   }
 
  private:
@@ -121,15 +134,15 @@ class Decoder {
       if (ahead->progress != Ahead::Progress::Waiting) continue;
       ahead->progress = Ahead::Progress::Decoding;
       lock.unlock();
-      Pixels pixels;
+      Decoded decoded;
       std::exception_ptr error;
       try {
-        pixels = ahead->Decode();
+        decoded = ahead->Decode(true);
       } catch (...) {
         error = std::current_exception();
       }
       lock.lock();
-      ahead->pixels = std::move(pixels);
+      ahead->decoded = std::move(decoded);
       ahead->error = error;
       ahead->progress = Ahead::Progress::Done;
       if (ahead->IsLarge()) --pendingLarge_;
@@ -144,6 +157,7 @@ class Decoder {
   /// The large ones waiting or being decoded.
   size_t pendingLarge_ = 0;
   bool isOn_ = false;
+  bool isHalvingLarge_ = false;
   bool isClosing_ = false;
   std::vector<std::thread> workers_;
 };
@@ -157,11 +171,13 @@ Decoder& TheDecoder() {
 
 void TurnOn() { TheDecoder().TurnOn(); }
 
+void SetHalvingLarge(bool isHalving) { TheDecoder().SetHalvingLarge(isHalving); }
+
 std::shared_ptr<Ahead> Start(std::function<void(Pixels&)> decode, int width, int height) {
   return TheDecoder().Start(std::move(decode), width, height);
 }
 
-std::optional<Pixels> Take(Ahead& ahead) { return TheDecoder().Take(ahead); }
+std::optional<Decoded> Take(Ahead& ahead) { return TheDecoder().Take(ahead); }
 
 void Drop(Ahead& ahead) { TheDecoder().Drop(ahead); }
 

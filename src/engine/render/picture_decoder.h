@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-struct Pixels;
+#include "engine/render/pixels.h"
 
 /// Decodes pictures on threads of its own, ahead of their first drawing, once something draws: a screen or a battle
 /// loads its pictures as it opens, and without this their files would all be decoded in the frame that first shows
@@ -21,12 +21,21 @@ class Ahead;
 
 /// From now on, `Start` decodes.
 void TurnOn();
+/// Whether the window is small enough to draw pictures made for the whole screen halved: the threads then halve the
+/// large ones once as well, which would cost the frame that first draws one about as much as decoding it.
+void SetHalvingLarge(bool isHalving);
 /// `decode` fills a picture of that size, as a texture's source does. Null when off, or when the pixels held ahead
 /// would pass their limit.
 std::shared_ptr<Ahead> Start(std::function<void(Pixels&)> decode, int width, int height);
+/// A picture as the threads leave it.
+struct Decoded {
+  Pixels pixels;
+  /// `pixels.Halved()`, for a large picture decoded ahead while large ones are halved.
+  std::optional<Pixels> halved;
+};
 /// The pixels: those decoded ahead, or decoded now if their turn has not come; nothing if they were taken before.
 /// Throws what the decoding threw.
-std::optional<Pixels> Take(Ahead& ahead);
+std::optional<Decoded> Take(Ahead& ahead);
 /// For a picture dropped before it was taken.
 void Drop(Ahead& ahead);
 /// A picture of this many pixels or more takes several frames to decode.

@@ -82,13 +82,24 @@ Texture::~Texture() {
   if (ahead_) PictureDecoder::Drop(*ahead_);
 }
 
-Pixels Texture::Read() const {
+Pixels Texture::Read(int halvings) const {
+  std::optional<Pixels> pixels;
   if (const auto ahead = std::exchange(ahead_, nullptr)) {
-    if (std::optional<Pixels> pixels = PictureDecoder::Take(*ahead)) return std::move(*pixels);
+    if (std::optional<PictureDecoder::Decoded> decoded = PictureDecoder::Take(*ahead)) {
+      if (halvings > 0 && decoded->halved) {
+        pixels = std::move(decoded->halved);
+        --halvings;
+      } else {
+        pixels = std::move(decoded->pixels);
+      }
+    }
   }
-  Pixels pixels(width_, height_);
-  source_(pixels);
-  return pixels;
+  if (!pixels) {
+    pixels.emplace(width_, height_);
+    source_(*pixels);
+  }
+  for (; halvings > 0; --halvings) pixels = pixels->Halved();
+  return std::move(*pixels);
 }
 
 Asset<Sprite> Sprite::FromResource(std::string_view path) {

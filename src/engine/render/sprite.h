@@ -35,7 +35,8 @@ class Texture {
   /// For moving pictures: the source is asked again the next time that the texture is drawn.
   void Invalidate() { ++version_; }
   int Version() const { return version_; }
-  Pixels Read() const;
+  /// The picture, halved that many times; the decoder may have halved it once already.
+  Pixels Read(int halvings = 0) const;
 
  private:
   int width_;
