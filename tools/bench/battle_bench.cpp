@@ -1,6 +1,8 @@
 // A real battle that is kept at a number of live enemies, under the fire of five weapons with all their upgrades.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+
 #include "app/game.h"
 #include "battle/ai_basics.h"
 #include "battle/ai_create_manager.h"
@@ -83,18 +85,28 @@ class Battle {
   std::int64_t enemies_;
 };
 
-/// Also reports the 99th percentile of the frames' times.
+/// Also reports the 99th percentile of the frames' times. With WALLWATCH_BENCH_FRAMES=PREFIX set, it writes each frame
+/// to PREFIX.<enemies>, a line each: its milliseconds, and the enemies listed after it, dying ones included, of which
+/// so many live. A seeded battle plays the same frames every run, so runs can be compared frame by frame.
 void TimeFrames(benchmark::State& state, bool drawn, const std::function<void()>& afterLogic) {
   Battle battle(state.range(), drawn);
   std::vector<double> milliseconds;
+  std::vector<std::pair<size_t, std::ptrdiff_t>> enemies;
   for (auto _ : state) {
     milliseconds.push_back(MillisecondsOf([&] {
       battle.RunFrame();
       afterLogic();
     }));
+    enemies.emplace_back(GlobalData::AiPool.size(), std::ranges::count_if(GlobalData::AiPool, IsLive));
   }
   // To look at what was measured: the frame after the last, at the size the bench draws.
   if (const char* file = std::getenv("WALLWATCH_BENCH_SHOT")) SaveScreenshot(file, kScreenSize / 2.f);
+  if (const char* prefix = std::getenv("WALLWATCH_BENCH_FRAMES")) {
+    std::ofstream out(fmt::format("{}.{}", prefix, state.range()));
+    for (size_t i = 0; i < milliseconds.size(); ++i) {
+      out << fmt::format("{:.4f} {} {}\n", milliseconds[i], enemies[i].first, enemies[i].second);
+    }
+  }
   std::ranges::sort(milliseconds);
   state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
   state.counters["weapons"] = static_cast<double>(GlobalData::PlayerData->BaseSkills.size());
