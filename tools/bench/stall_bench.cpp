@@ -19,23 +19,31 @@ namespace {
 /// Long enough for a screen to load, lay out and settle.
 constexpr float kSettleSeconds = 1;
 
+/// A screen, opened by `open` once the taps of `way` have led to it, and left by the taps of `back`.
 struct Screen {
-  const char* name;
-  const char* open;
-  const char* close;
+  std::string name;
+  std::vector<std::string> way;
+  std::string open;
+  std::vector<std::string> back;
 };
 
-constexpr Screen kScreens[] = {
-    {"tavern", "TavernTab", "BattleTab"},
-    {"equipment", "EquipmentTab", "BattleTab"},
-    {"campsite", "CampsiteTab", "BattleTab"},
-    {"explore", "ExploreTab", "BattleTab"},
-    {"sign_in", "SignBtn", "SignIn/Panel/Close"},
-    {"mail", "MailBtn", "Mail/Panel/Close"},
-    {"gift_code", "GiftBtn", "GiftCode/Panel/Close"},
-    {"settings", "Settings", "Set/Panel/Close"},
-    {"stamina", "MoreStamina", "StaminaPanel/Panel/Close"},
-    {"star_rewards", "Award", "StarRewards/Panel/Close"},
+const std::vector<Screen> kScreens = {
+    {"tavern", {}, "TavernTab", {"BattleTab"}},
+    {"chip_chest", {"TavernTab"}, "ChipEntry", {"ChipChest/Panel/Close", "BattleTab"}},
+    {"equipment", {}, "EquipmentTab", {"BattleTab"}},
+    {"weapons", {"EquipmentTab"}, "WeaponTab", {"BattleTab"}},
+    {"weapon", {"EquipmentTab", "WeaponTab"}, "Weapon1", {"SkillInfo/Panel/Close", "BattleTab"}},
+    {"develop", {"EquipmentTab"}, "DevelopTab", {"BattleTab"}},
+    {"team", {"EquipmentTab"}, "TeamTab", {"BattleTab"}},
+    {"assistant", {"EquipmentTab", "TeamTab"}, "Assistant101", {"AssistantDetails/Panel/Close", "BattleTab"}},
+    {"campsite", {}, "CampsiteTab", {"BattleTab"}},
+    {"explore", {}, "ExploreTab", {"BattleTab"}},
+    {"sign_in", {}, "SignBtn", {"SignIn/Panel/Close"}},
+    {"mail", {}, "MailBtn", {"Mail/Panel/Close"}},
+    {"gift_code", {}, "GiftBtn", {"GiftCode/Panel/Close"}},
+    {"settings", {}, "Settings", {"Set/Panel/Close"}},
+    {"stamina", {}, "MoreStamina", {"StaminaPanel/Panel/Close"}},
+    {"star_rewards", {}, "Award", {"StarRewards/Panel/Close"}},
 };
 
 class TimedLobby {
@@ -53,6 +61,13 @@ class TimedLobby {
     std::vector<double> sorted = all_;
     std::ranges::nth_element(sorted, sorted.begin() + sorted.size() / 2);
     return sorted[sorted.size() / 2];
+  }
+
+  size_t FrameCount() const { return all_.size(); }
+  /// Of the frames from `first` on, those slower than `milliseconds`.
+  std::ptrdiff_t CountSlower(size_t first, double milliseconds) const {
+    return std::count_if(all_.begin() + static_cast<std::ptrdiff_t>(first), all_.end(),
+                         [&](double frame) { return frame > milliseconds; });
   }
 
   /// The worst frame of what `act` does and of the settling after it.
@@ -91,10 +106,11 @@ void OpenScreens(benchmark::State& state) {
   TimedLobby lobby;
   double worst = 0;
   for (auto _ : state) {
-    for (const auto& [name, open, close] : kScreens) {
+    for (const auto& [name, way, open, back] : kScreens) {
       for (const std::string round : {"", "_again"}) {
+        for (const std::string& tap : way) lobby.Worst([&] { lobby.hands.Tap(tap); });
         Report(state, name + round, lobby.Worst([&] { lobby.hands.Tap(open); }), worst);
-        lobby.Worst([&] { lobby.hands.Tap(close); });
+        for (const std::string& tap : back) lobby.Worst([&] { lobby.hands.Tap(tap); });
       }
     }
   }
@@ -132,7 +148,25 @@ void Saves(benchmark::State& state) {
   SkipIfFaulted(state);
 }
 
+/// Stage 1 played through as the driver plays it, double speed on: the battle's opening, each level-up's cards, the end
+/// page, the save of the victory and the way back to level select. "slow_frames" counts those over two frames.
+void PlayedBattle(benchmark::State& state) {
+  constexpr double kTwoFrames = 1000.0 / 30;
+  TimedLobby lobby;
+  const size_t first = lobby.FrameCount();
+  double worst = 0;
+  for (auto _ : state) {
+    worst = lobby.Worst([&] { state.counters["won"] = Pilot::Play(lobby.hands, 1).result == "win" ? 1 : 0; });
+  }
+  state.counters["worst_ms"] = worst;
+  state.counters["slow_frames"] = static_cast<double>(lobby.CountSlower(first, kTwoFrames));
+  state.counters["frames"] = static_cast<double>(lobby.FrameCount() - first);
+  state.counters["typical_ms"] = lobby.Typical();
+  SkipIfFaulted(state);
+}
+
 BENCHMARK(OpenScreens)->Name("stall/screens")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Saves)->Name("stall/saves")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PlayedBattle)->Name("stall/battle")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

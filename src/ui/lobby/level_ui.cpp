@@ -233,6 +233,12 @@ void LevelUI::UpdateLevelInfo(int levelIndex, int MiniIndex, SearchType searchTy
   AddEnemyRows(*levelInfoContent, stage.MatchingBOSS, true);
 }
 
+void LevelUI::ShowSelectedInfo() {
+  UpdateLevelInfo(selectedLevelIndex, selectedMiniLevelIndex, selectedSearchType);
+  // The battle draws its field in its first frame. Loaded now, the picture is decoded by then, and not in that frame.
+  selectedField_ = UIObjectUtility::GetSpriteInTexture(SelectedStage().BattleBg);
+}
+
 void LevelUI::ShowTab(SearchType searchType) {
   selectedSearchType = searchType;
   Lobby::TintTab(*btn_showMonster, *btn_showMonsterText, searchType == SearchType::monster);

@@ -76,7 +76,7 @@ class LevelUI : public Behaviour {
   void HideMarker();
   Routine ShowMarkerLater();
 
-  void ShowSelectedInfo() { UpdateLevelInfo(selectedLevelIndex, selectedMiniLevelIndex, selectedSearchType); }
+  void ShowSelectedInfo();
   void ShowTab(SearchType searchType);
   void TurnChapter(int step);
   void SetContentPosition();
@@ -97,6 +97,8 @@ class LevelUI : public Behaviour {
   bool isUseCache = false;
   /// The sweep's lock.
   bool clickStatus = false;
+  /// The selected stage's field, loaded as the stage is picked.
+  Asset<Sprite> selectedField_;
 
   int latestBuild_ = 0;
   RoutineHandle marking_;
