@@ -8,6 +8,7 @@ hundredth of those frames against all of them, by the enemies listed (dying ones
 Usage: frames.py BENCH [ENEMIES] [RUNS]
 """
 
+import os
 import statistics
 import subprocess
 import sys
@@ -21,7 +22,7 @@ def percentile99(values):
 
 def run(bench, enemies, prefix):
     subprocess.run([bench, f"--benchmark_filter=^battle/{enemies}/"], check=True, capture_output=True,
-                   env={"WALLWATCH_BENCH_FRAMES": prefix, "PATH": "/usr/bin:/bin"})
+                   env=dict(os.environ, WALLWATCH_BENCH_FRAMES=prefix))
     rows = [line.split() for line in Path(f"{prefix}.{enemies}").read_text().splitlines()]
     return [float(row[0]) for row in rows], [(int(row[1]), int(row[2])) for row in rows]
 
