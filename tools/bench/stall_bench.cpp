@@ -19,7 +19,8 @@ namespace {
 /// Long enough for a screen to load, lay out and settle.
 constexpr float kSettleSeconds = 1;
 
-/// A screen, opened by `open` once the taps of `way` have led to it, and left by the taps of `back`.
+/// A screen, opened by `open` once the taps of `way` have led to it, and left by the taps of `back`, each once its
+/// button is there.
 struct Screen {
   std::string name;
   std::vector<std::string> way;
@@ -30,6 +31,8 @@ struct Screen {
 const std::vector<Screen> kScreens = {
     {"tavern", {}, "TavernTab", {"BattleTab"}},
     {"chip_chest", {"TavernTab"}, "ChipEntry", {"ChipChest/Panel/Close", "BattleTab"}},
+    // The first draw is free, and the second takes 50 of the 100 diamonds that a first start has.
+    {"chest_draw", {"TavernTab", "ChipEntry"}, "Normal/One", {"Reveal", "ChipChest/Panel/Close", "BattleTab"}},
     {"equipment", {}, "EquipmentTab", {"BattleTab"}},
     {"weapons", {"EquipmentTab"}, "WeaponTab", {"BattleTab"}},
     {"weapon", {"EquipmentTab", "WeaponTab"}, "Weapon1", {"SkillInfo/Panel/Close", "BattleTab"}},
@@ -110,7 +113,7 @@ void OpenScreens(benchmark::State& state) {
       for (const std::string round : {"", "_again"}) {
         for (const std::string& tap : way) lobby.Worst([&] { lobby.hands.Tap(tap); });
         Report(state, name + round, lobby.Worst([&] { lobby.hands.Tap(open); }), worst);
-        for (const std::string& tap : back) lobby.Worst([&] { lobby.hands.Tap(tap); });
+        for (const std::string& tap : back) lobby.Worst([&] { lobby.hands.TapWhenReady(tap); });
       }
     }
   }
