@@ -1,6 +1,7 @@
 #include "engine/render/picture_decoder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -66,14 +67,13 @@ class Decoder {
     isOn_ = true;
   }
 
-  void SetHalvingLarge(bool isHalving) {
-    const std::scoped_lock lock(mutex_);
-    isHalvingLarge_ = isHalving;
-  }
+  /// Called at every drawing, so it takes no lock.
+  void SetHalvingLarge(bool isHalving) { isHalvingLarge_.store(isHalving, std::memory_order_relaxed); }
 
   std::shared_ptr<Ahead> Start(std::function<void(Pixels&)> decode, int width, int height) {
     const std::scoped_lock lock(mutex_);
-    auto ahead = std::make_shared<Ahead>(std::move(decode), width, height, isHalvingLarge_);
+    auto ahead =
+        std::make_shared<Ahead>(std::move(decode), width, height, isHalvingLarge_.load(std::memory_order_relaxed));
     if (!isOn_ || isClosing_ || heldBytes_ + ahead->Bytes() > kMostBytesAhead) return nullptr;
     heldBytes_ += ahead->Bytes();
     if (ahead->IsLarge()) ++pendingLarge_;
@@ -157,7 +157,7 @@ class Decoder {
   /// The large ones waiting or being decoded.
   size_t pendingLarge_ = 0;
   bool isOn_ = false;
-  bool isHalvingLarge_ = false;
+  std::atomic<bool> isHalvingLarge_ = false;
   bool isClosing_ = false;
   std::vector<std::thread> workers_;
 };
