@@ -87,12 +87,15 @@ class Battle {
 
 /// Also reports the 99th percentile of the frames' times. With WALLWATCH_BENCH_FRAMES=PREFIX set, it writes each frame
 /// to PREFIX.<enemies>, a line each: its milliseconds, and the enemies listed after it, dying ones included, of which
-/// so many live. A seeded battle plays the same frames every run, so runs can be compared frame by frame.
+/// so many live, and when it began on the steady clock, in nanoseconds. A seeded battle plays the same frames every
+/// run, so runs can be compared frame by frame.
 void TimeFrames(benchmark::State& state, bool drawn, const std::function<void()>& afterLogic) {
   Battle battle(state.range(), drawn);
   std::vector<double> milliseconds;
   std::vector<std::pair<size_t, std::ptrdiff_t>> enemies;
+  std::vector<std::int64_t> starts;
   for (auto _ : state) {
+    starts.push_back(std::chrono::steady_clock::now().time_since_epoch().count());
     milliseconds.push_back(MillisecondsOf([&] {
       battle.RunFrame();
       afterLogic();
@@ -104,7 +107,7 @@ void TimeFrames(benchmark::State& state, bool drawn, const std::function<void()>
   if (const char* prefix = std::getenv("WALLWATCH_BENCH_FRAMES")) {
     std::ofstream out(fmt::format("{}.{}", prefix, state.range()));
     for (size_t i = 0; i < milliseconds.size(); ++i) {
-      out << fmt::format("{:.4f} {} {}\n", milliseconds[i], enemies[i].first, enemies[i].second);
+      out << fmt::format("{:.4f} {} {} {}\n", milliseconds[i], enemies[i].first, enemies[i].second, starts[i]);
     }
   }
   std::ranges::sort(milliseconds);
