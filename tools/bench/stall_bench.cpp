@@ -1,10 +1,14 @@
-// The worst frame of the moments that may stall the lobby: the opening of each screen, the first time and again, and
-// the saves of a purchase, a workbook and the preferences. A frame is the logic and a drawing at 540x960, as a window
-// of half the screen's size shows it, and the clock is the real one, as in the game: background work is not waited for.
-// Two frames at 60 a second are 33 ms; "typical_ms", the middle frame, tells what drawing alone costs on the machine.
+// The worst frame of the moments that may stall the lobby: the start up to it, the opening of each screen, the first
+// time and again, and the saves of a purchase, a workbook and the preferences. A frame is the logic and a drawing at
+// 540x960, as a window of half the screen's size shows it, and the clock is the real one, as in the game: background
+// work is not waited for. Two frames at 60 a second are 33 ms; "typical_ms", the middle frame, tells what drawing alone
+// costs on the machine.
 #include <benchmark/benchmark.h>
 
+#include <map>
+
 #include "app/game.h"
+#include "app/global_scene_data.h"
 #include "bench/bench_engine.h"
 #include "config/progress_cells.h"
 #include "driver/pilot.h"
@@ -51,7 +55,8 @@ const std::vector<Screen> kScreens = {
 
 class TimedLobby {
  public:
-  TimedLobby() {
+  /// `watch`, when given, hears of every frame, from the game's first, with its milliseconds.
+  explicit TimedLobby(std::function<void(double)> watch = {}) : watch_(std::move(watch)) {
     // As a window is there before the game starts.
     TakeScreenshot(Vec2{1});
     StartGame();
@@ -88,10 +93,12 @@ class TimedLobby {
       TakeScreenshot(kScreenSize / 2.f);
     }));
     worst_ = std::max(worst_, all_.back());
+    if (watch_) watch_(all_.back());
   }
 
   TempFolder data_;
   Engine engine_{{.assetFolder = Folders::OfProgram() / "assets", .dataFolder = data_.Path(), .seed = 1}};
+  std::function<void(double)> watch_;
   double worst_ = 0;
   std::vector<double> all_;
 
@@ -168,6 +175,39 @@ void PlayedBattle(benchmark::State& state) {
   SkipIfFaulted(state);
 }
 
+/// What the start shows once a frame has run: the first frame, the consent, the title, the loading overlay, and then
+/// the lobby.
+std::string StageOfStart(size_t frame) {
+  if (frame == 0) return "first";
+  if (SceneObject::Find("Consent")) return "consent";
+  if (GlobalSceneData::login && GlobalSceneData::login->IsActive()) return "loading";
+  if (SceneObject::Find("LoginCanvas")) return "title";
+  return "lobby";
+}
+
+/// A first start on a fresh data folder, through the consent, the title and the loading overlay as the driver passes
+/// them, and a second of the lobby after the sign-in week is closed: counters "STAGE_ms" for the worst frame of each
+/// stage, "slow_frames" for those over two frames.
+void Start(benchmark::State& state) {
+  constexpr double kTwoFrames = 1000.0 / 30;
+  for (auto _ : state) {
+    std::map<std::string, double> worst;
+    size_t frames = 0;
+    const TimedLobby lobby([&](double milliseconds) {
+      double& stage = worst[StageOfStart(frames++)];
+      stage = std::max(stage, milliseconds);
+    });
+    double worstOfAll = 0;
+    for (const auto& [stage, milliseconds] : worst) Report(state, stage, milliseconds, worstOfAll);
+    state.counters["worst_ms"] = worstOfAll;
+    state.counters["slow_frames"] = static_cast<double>(lobby.CountSlower(0, kTwoFrames));
+    state.counters["frames"] = static_cast<double>(lobby.FrameCount());
+    state.counters["typical_ms"] = lobby.Typical();
+  }
+  SkipIfFaulted(state);
+}
+
+BENCHMARK(Start)->Name("stall/start")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OpenScreens)->Name("stall/screens")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Saves)->Name("stall/saves")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PlayedBattle)->Name("stall/battle")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
