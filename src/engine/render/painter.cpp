@@ -1,5 +1,7 @@
 #include "engine/render/painter.h"
 
+#include <bit>
+
 #include "engine/core/faults.h"
 #include "engine/render/picture_decoder.h"
 #include "engine/render/renderers.h"
@@ -97,12 +99,81 @@ void Painter::Paint(Vec2 size, const Picture& picture) {
   PictureDecoder::SetHalvingLarge(box.Scale() < kSmallestSteadyScale);
   DrawList list(box.Scale());
   picture(list);
-
+  const std::vector<DrawList::Batch>& batches = list.Batches();
   std::erase_if(copies_, [](const auto& entry) { return entry.second.original.expired(); });
+  const size_t cover = FrontCover(batches, box);
+  hiddenPixelsLeft_ = kHiddenPixelsPerFrame;
+
   SDL_SetRenderDrawColor(Target(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(Target());
-  for (const DrawList::Batch& batch : list.Batches()) PaintBatch(batch, box);
+  for (size_t i = 0; i < batches.size(); ++i) PaintBatch(batches[i], box, i < cover);
   SDL_RenderSetClipRect(Target(), nullptr);
+  ForgetFramePixels();
+}
+
+void Painter::ForgetFramePixels() {
+  for (const Texture* texture : framePixels_) {
+    if (const auto copies = copies_.find(texture); copies != copies_.end()) copies->second.finest = {};
+  }
+  framePixels_.clear();
+}
+
+size_t Painter::FrontCover(const std::vector<DrawList::Batch>& batches, const Letterbox& box) const {
+  constexpr size_t kQuad = 2 * kCorners;
+  for (size_t i = batches.size(); i-- > 1;) {
+    const DrawList::Batch& batch = batches[i];
+    if (batch.blend != Blend::Normal || batch.clip != Rect{{}, kScreenSize}) continue;
+    const std::span<const Vertex> vertices = batch.vertices;
+    for (size_t first = 0; first + kQuad <= vertices.size(); first += kCorners) {
+      if (HidesScreen(batch, vertices.subspan(first, kQuad), box)) return i;
+    }
+  }
+  return 0;
+}
+
+bool Painter::HidesScreen(const DrawList::Batch& batch, std::span<const Vertex> quad, const Letterbox& box) const {
+  // Most triangles start well inside the screen: a corner of the screen is at most a pixel from its edges.
+  const float margin = 1 / box.Scale();
+  const Vec2 first = quad.front().position;
+  const auto isWithin = [&](int axis) { return first[axis] > margin && first[axis] < kScreenSize[axis] - margin; };
+  if (isWithin(0) || isWithin(1)) return false;
+  if (std::ranges::any_of(quad, [](const Vertex& vertex) { return ToSdl(vertex.color).a != SDL_ALPHA_OPAQUE; })) {
+    return false;
+  }
+  // Two triangles between the corners of one upright rectangle, each without a corner opposite the other's.
+  std::array<Vec2, 2 * kCorners> points{};
+  std::ranges::transform(quad, points.begin(), [&](const Vertex& vertex) { return box.ToSurface(vertex.position); });
+  Vec2 min = points[0];
+  Vec2 max = min;
+  for (const Vec2& point : points) {
+    min = glm::min(min, point);
+    max = glm::max(max, point);
+  }
+  const SDL_Rect clip = box.ToSurface(batch.clip);
+  if (min.x > static_cast<float>(clip.x) || min.y > static_cast<float>(clip.y) ||
+      max.x < static_cast<float>(clip.x + clip.w) || max.y < static_cast<float>(clip.y + clip.h)) {
+    return false;
+  }
+  std::array<int, 2> missing{};
+  for (size_t triangle = 0; triangle < 2; ++triangle) {
+    int corners = 0;
+    for (size_t i = 0; i < kCorners; ++i) {
+      const Vec2 point = points[(triangle * kCorners) + i];
+      if ((point.x != min.x && point.x != max.x) || (point.y != min.y && point.y != max.y)) return false;
+      corners |= 1 << ((point.x == max.x ? 1 : 0) + (point.y == max.y ? 2 : 0));
+    }
+    constexpr int kAll = 0b1111;
+    if (std::popcount(static_cast<unsigned>(corners)) != kCorners) return false;
+    missing[triangle] = std::countr_zero(static_cast<unsigned>(kAll & ~corners));
+  }
+  if ((missing[0] ^ missing[1]) != 0b11) return false;
+  if (!batch.texture) return true;
+  const auto copies = copies_.find(batch.texture.get());
+  if (copies == copies_.end()) return false;
+  const int halvings = HalvingsFor(batch.texture.get(), quad, box.Scale());
+  if (HalvingsFor(batch.texture.get(), quad.subspan(kCorners), box.Scale()) != halvings) return false;
+  const Copy& copy = copies->second.byHalvings[halvings];
+  return copy.texture && copy.version == batch.texture->Version() && copy.isOpaque;
 }
 
 int Painter::HalvingsFor(const Texture* texture, std::span<const Vertex> triangle, float scale) {
@@ -121,18 +192,37 @@ int Painter::HalvingsFor(const Texture* texture, std::span<const Vertex> triangl
   return halvings;
 }
 
-void Painter::PaintBatch(const DrawList::Batch& batch, const Letterbox& box) {
+void Painter::PaintBatch(const DrawList::Batch& batch, const Letterbox& box, bool isHidden) {
+  if (isHidden && !CanCopyAtOnce(batch.texture.get(), std::nullopt)) return;
   const SDL_Rect clip = box.ToSurface(batch.clip);
   if (SDL_RectEmpty(&clip)) return;
-  SDL_RenderSetClipRect(Target(), &clip);
+  if (!isHidden) SDL_RenderSetClipRect(Target(), &clip);
   for (std::span<const Vertex> rest = batch.vertices; rest.size() >= kCorners;) {
     const auto halvingsAt = [&](size_t i) { return HalvingsFor(batch.texture.get(), rest.subspan(i), box.Scale()); };
     const int halvings = halvingsAt(0);
     size_t count = kCorners;
     while (count + kCorners <= rest.size() && halvingsAt(count) == halvings) count += kCorners;
-    PaintTriangles(batch, rest.first(count), halvings, box);
+    // A hidden picture is made ready only where that costs no decoding; if it never shows, it never needs to be.
+    if (!isHidden) {
+      PaintTriangles(batch, rest.first(count), halvings, box);
+    } else if (hiddenPixelsLeft_ > 0 && CanCopyAtOnce(batch.texture.get(), halvings)) {
+      // Hidden, a screen that opens all at once is made ready over several frames.
+      CopyOf(batch.texture, halvings);
+      hiddenPixelsLeft_ -= (batch.texture->Width() >> halvings) * (batch.texture->Height() >> halvings);
+    }
     rest = rest.subspan(count);
   }
+}
+
+bool Painter::CanCopyAtOnce(const Texture* texture, std::optional<int> halvings) const {
+  if (!texture) return false;
+  const auto copies = copies_.find(texture);
+  if (halvings && copies != copies_.end() && copies->second.byHalvings[*halvings].version == texture->Version()) {
+    return false;
+  }
+  if (texture->DecodingAhead() == Texture::Decoding::Done) return true;
+  return copies != copies_.end() && !copies->second.finest.bytes.empty() &&
+         copies->second.finestHalvings <= halvings.value_or(kMostHalvings);
 }
 
 void Painter::PaintTriangles(const DrawList::Batch& batch, std::span<const Vertex> vertices, int halvings,
@@ -164,11 +254,18 @@ const Painter::Copy& Painter::CopyOf(const Asset<Texture>& texture, int halvings
 void Painter::Upload(Copies& copies, const Texture& texture, int halvings) {
   // Decoding one of these costs several frames; keeping its pixels costs no more than the copy itself.
   const bool isLarge = texture.Version() == 0 && texture.Width() * texture.Height() >= PictureDecoder::kLargePixels;
-  if (!isLarge) copies.finest = {};
-  const bool isFinerKept = !copies.finest.bytes.empty() && copies.finestHalvings < halvings;
+  if (!isLarge && copies.finest.bytes.empty() && texture.Version() == 0 &&
+      texture.DecodingAhead() == Texture::Decoding::Done) {
+    // The decoder hands over the whole picture. Kept while the frame is painted, it serves every copy that the frame
+    // asks for without decoding the file again.
+    copies.finest = texture.Read();
+    copies.finestHalvings = 0;
+    framePixels_.push_back(&texture);
+  }
+  const bool isFinerKept = !copies.finest.bytes.empty() && copies.finestHalvings <= halvings;
   Pixels pixels;
   if (isFinerKept) {
-    pixels = copies.finest.Halved();
+    pixels = copies.finestHalvings < halvings ? copies.finest.Halved() : copies.finest;
     for (int i = copies.finestHalvings + 1; i < halvings; ++i) pixels = pixels.Halved();
   } else {
     pixels = texture.Read(halvings);
@@ -179,6 +276,7 @@ void Painter::Upload(Copies& copies, const Texture& texture, int halvings) {
                        "make a texture");
   }
   copy.filled = glm::min(texture.Size() / Vec2(pixels.width << halvings, pixels.height << halvings), 1.f);
+  copy.isOpaque = texture.Version() == 0 && pixels.IsOpaque();
   SDL_UpdateTexture(copy.texture.get(), nullptr, pixels.bytes.data(), pixels.Pitch());
   if (isLarge && !isFinerKept) {
     copies.finest = std::move(pixels);

@@ -37,7 +37,9 @@ class Painter {
   Painter(SDL_Window& window, Uint32 rendererFlags);
 
   SDL_Renderer* Target() const { return renderer_.get(); }
-  /// Fills the renderer's present target, which has this size in pixels.
+  /// Fills the renderer's present target, which has this size in pixels. What lies behind a picture that is known to
+  /// hide the whole screen is not drawn; its textures are only made ready, a few at each frame and once their pixels
+  /// have been decoded ahead, so that a screen that opens behind another decodes nothing in a frame.
   void Paint(Vec2 size, const Picture& picture);
 
  private:
@@ -52,11 +54,14 @@ class Painter {
     /// Halving rounds an odd size up, so the picture may not quite fill its copy.
     Vec2 filled{1};
     std::optional<int> version;
+    /// Whether every pixel of it is opaque, for a picture that does not change.
+    bool isOpaque = false;
   };
   struct Copies {
     std::weak_ptr<const Texture> original;
     std::array<Copy, kMostHalvings + 1> byHalvings;
-    /// The pixels of the finest copy made, for a large picture; empty otherwise.
+    /// The pixels of the finest copy made, for a large picture; for a small one, only while the frame that took its
+    /// decoded pixels is painted.
     Pixels finest;
     int finestHalvings = 0;
   };
@@ -66,7 +71,14 @@ class Painter {
   void WarmUp();
   void WarmUpTarget(SDL_Texture& picture);
   static int HalvingsFor(const Texture* texture, std::span<const Vertex> triangle, float scale);
-  void PaintBatch(const DrawList::Batch& batch, const Letterbox& box);
+  /// The front batch that is known to hide all those before it, or 0.
+  size_t FrontCover(const std::vector<DrawList::Batch>& batches, const Letterbox& box) const;
+  bool HidesScreen(const DrawList::Batch& batch, std::span<const Vertex> quad, const Letterbox& box) const;
+  /// Paints the batch, or only makes its textures ready when it is hidden.
+  void PaintBatch(const DrawList::Batch& batch, const Letterbox& box, bool isHidden);
+  /// Whether a copy of that many halvings, or of any, is still to be made and can be made without decoding.
+  bool CanCopyAtOnce(const Texture* texture, std::optional<int> halvings) const;
+  void ForgetFramePixels();
   void PaintTriangles(const DrawList::Batch& batch, std::span<const Vertex> vertices, int halvings,
                       const Letterbox& box);
   const Copy& CopyOf(const Asset<Texture>& texture, int halvings);
@@ -75,4 +87,9 @@ class Painter {
   Sdl<SDL_Renderer> renderer_;
   std::unordered_map<const Texture*, Copies> copies_;
   std::vector<SDL_Vertex> vertices_;
+  /// Of the copies that a frame makes for hidden pictures, which are not needed yet: about a millisecond's uploading.
+  static constexpr int kHiddenPixelsPerFrame = 512 * 1024;
+  int hiddenPixelsLeft_ = 0;
+  /// Those whose `finest` pixels are kept for this frame alone.
+  std::vector<const Texture*> framePixels_;
 };

@@ -99,6 +99,11 @@ class Decoder {
     return ahead.Decode(false);
   }
 
+  bool IsDone(const Ahead& ahead) {
+    const std::scoped_lock lock(mutex_);
+    return ahead.progress == Ahead::Progress::Done;
+  }
+
   void WaitForLarge() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return pendingLarge_ == 0 || isClosing_; });
@@ -178,6 +183,8 @@ std::shared_ptr<Ahead> Start(std::function<void(Pixels&)> decode, int width, int
 }
 
 std::optional<Decoded> Take(Ahead& ahead) { return TheDecoder().Take(ahead); }
+
+bool IsDone(Ahead& ahead) { return TheDecoder().IsDone(ahead); }
 
 void Drop(Ahead& ahead) { TheDecoder().Drop(ahead); }
 

@@ -36,6 +36,8 @@ struct Decoded {
 /// The pixels: those decoded ahead, or decoded now if their turn has not come; nothing if they were taken before.
 /// Throws what the decoding threw.
 std::optional<Decoded> Take(Ahead& ahead);
+/// Whether the threads have decoded it, so that taking it costs no decoding.
+bool IsDone(Ahead& ahead);
 /// For a picture dropped before it was taken.
 void Drop(Ahead& ahead);
 /// A picture of this many pixels or more takes several frames to decode.

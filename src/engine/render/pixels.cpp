@@ -71,3 +71,20 @@ Pixels Pixels::Halved() const {
   }
   return half;
 }
+
+bool Pixels::IsOpaque() const {
+  // The alphas of the two pixels in each word, a stretch of words at a time.
+  constexpr std::uint64_t kAlphas = 0xFF000000FF000000;
+  constexpr size_t kWordsAtOnce = 1024;
+  const size_t words = bytes.size() / sizeof(std::uint64_t);
+  for (size_t start = 0; start < words; start += kWordsAtOnce) {
+    std::uint64_t all = kAlphas;
+    for (size_t word = start; word < std::min(words, start + kWordsAtOnce); ++word) {
+      std::uint64_t two = 0;
+      std::memcpy(&two, &bytes[word * sizeof two], sizeof two);
+      all &= two;
+    }
+    if (all != kAlphas) return false;
+  }
+  return bytes.size() % sizeof(std::uint64_t) == 0 || bytes.back() == UINT8_MAX;
+}

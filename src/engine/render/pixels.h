@@ -18,6 +18,8 @@ struct Pixels {
   /// Half as wide and high, rounded up: each pixel the mean of a square of four, the last row and column repeated where
   /// the size is odd. A plain mean is enough, since the asset build spreads colour into transparent pixels.
   Pixels Halved() const;
+  /// Whether no pixel lets anything behind it show.
+  bool IsOpaque() const;
 
   int Pitch() const { return width * kChannels; }
   std::uint8_t* At(int x, int y) { return &bytes[y * Pitch() + x * kChannels]; }

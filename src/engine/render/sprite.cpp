@@ -102,6 +102,11 @@ Pixels Texture::Read(int halvings) const {
   return std::move(*pixels);
 }
 
+Texture::Decoding Texture::DecodingAhead() const {
+  if (!ahead_) return Decoding::None;
+  return PictureDecoder::IsDone(*ahead_) ? Decoding::Done : Decoding::Pending;
+}
+
 Asset<Sprite> Sprite::FromResource(std::string_view path) {
   const std::string_view name = LastName(path);
   if (const Asset<Texture> texture = Assets::Load<Texture>(path)) {

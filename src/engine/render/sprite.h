@@ -37,6 +37,10 @@ class Texture {
   int Version() const { return version_; }
   /// The picture, halved that many times; the decoder may have halved it once already.
   Pixels Read(int halvings = 0) const;
+  /// How far its first reading has come on the decoder's threads. `None` once it has been read, or when it was not
+  /// started ahead: a reading then asks its source.
+  enum class Decoding { None, Pending, Done };
+  Decoding DecodingAhead() const;
 
  private:
   int width_;

@@ -167,6 +167,51 @@ TEST_F(Drawing, ALargePictureIsReadOnceThoughAZoomOutCallsForASmallerCopy) {
   EXPECT_EQ(reads, 1);
 }
 
+TEST_F(Drawing, WhatAWhollyOpaquePictureOverTheScreenHidesIsNotRead) {
+  const auto plain = [](int seeThroughPixels) {
+    return std::make_shared<Texture>(108, 192, [seeThroughPixels](Pixels& pixels) {
+      for (int i = 0; i < pixels.width * pixels.height; ++i) {
+        std::ranges::copy(std::array<std::uint8_t, 4>{0x33, 0x66, 0x99, 255}, pixels.At(i, 0));
+      }
+      for (int i = 1; i <= seeThroughPixels; ++i) pixels.At(pixels.width - i, pixels.height - 1)[3] = 254;
+    });
+  };
+  struct Case {
+    std::string_view name;
+    std::function<void(SpriteRenderer&)> change;
+    bool hides;
+  };
+  const std::vector<Case> cases = {
+      {"over all", [](SpriteRenderer&) {}, true},
+      {"short of the top and bottom",
+       [](SpriteRenderer& cover) {
+         cover.Object().SetLocalScale({10.5f, 9.9f, 1});
+       },
+       false},
+      {"see-through tint", [](SpriteRenderer& cover) { cover.color.a = 0.99f; }, false},
+      {"a see-through pixel", [&](SpriteRenderer& cover) { cover.sprite = Sprite::FromTexture(plain(1)); }, false},
+      {"added", [](SpriteRenderer& cover) { cover.blend = Blend::Additive; }, false},
+  };
+  for (const auto& [name, change, hides] : cases) {
+    // A tenth of the screen, a little larger than it.
+    SpriteRenderer& cover = Lay("Render/corners", {}, 1);
+    cover.sprite = Sprite::FromTexture(plain(0));
+    cover.Object().SetLocalScale(Vec3{10.5f});
+    change(cover);
+    Seen(0, 0);
+    int reads = 0;
+    SpriteRenderer& behind = Lay("Render/corners");
+    behind.sprite = Sprite::FromTexture(std::make_shared<Texture>(64, 64, [&](Pixels& pixels) {
+      ++reads;
+      std::ranges::fill(pixels.bytes, 255);
+    }));
+    const std::string seen = Seen(0, 0);
+    EXPECT_EQ(reads == 0, hides) << name;
+    if (hides) EXPECT_EQ(seen, "336699") << name;
+    for (SpriteRenderer* renderer : {&cover, &behind}) renderer->Object().SetActive(false);
+  }
+}
+
 TEST_F(Drawing, PixelsAreAskedForOnlyWhenDrawnAfterAChange) {
   int reads = 0;
   const auto texture = std::make_shared<Texture>(64, 64, [&](Pixels& pixels) {

@@ -43,4 +43,22 @@ TEST(PixelsTest, HalvingRoundsEachByteOfItsSquareAndRepeatsAnOddEdge) {
   EXPECT_EQ(white.Halved().bytes, std::vector<std::uint8_t>(4, 255));
 }
 
+TEST(PixelsTest, AnyPixelNotWhollyOpaqueMakesAPictureSeeThrough) {
+  // Odd sizes leave a pixel after the last whole word; 2100 pixels pass one stretch of words.
+  for (const auto& [width, height] : {std::pair{1, 1}, {3, 1}, {2, 2}, {35, 60}, {35, 61}}) {
+    Pixels picture(width, height);
+    std::ranges::fill(picture.bytes, 255);
+    EXPECT_TRUE(picture.IsOpaque()) << width << "x" << height;
+    const int last = (width * height) - 1;
+    for (const int pixel : {0, last / 2, last}) {
+      picture.At(pixel, 0)[3] = 254;
+      EXPECT_FALSE(picture.IsOpaque()) << width << "x" << height << " at " << pixel;
+      picture.At(pixel, 0)[3] = 255;
+    }
+    // Colour says nothing of it.
+    picture.At(last, 0)[0] = 0;
+    EXPECT_TRUE(picture.IsOpaque());
+  }
+}
+
 }  // namespace
