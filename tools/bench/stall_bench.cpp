@@ -90,7 +90,7 @@ class TimedLobby {
   void Frame() {
     all_.push_back(MillisecondsOf([this] {
       engine_.RunFrame();
-      TakeScreenshot(kScreenSize / 2.f);
+      TakeScreenshot(kScreenSize / 2.f, true);
     }));
     worst_ = std::max(worst_, all_.back());
     if (watch_) watch_(all_.back());

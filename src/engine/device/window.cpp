@@ -97,8 +97,7 @@ class Window::Desktop {
   void Draw(const Picture& picture) {
     glm::ivec2 size;
     SDL_GetRendererOutputSize(painter_.Target(), &size.x, &size.y);
-    painter_.Paint(size, picture);
-    SDL_RenderPresent(painter_.Target());
+    if (painter_.Paint(size, picture, true)) SDL_RenderPresent(painter_.Target());
   }
 
  private:

@@ -93,7 +93,7 @@ void Painter::WarmUpTarget(SDL_Texture& picture) {
   SDL_RenderFlush(Target());
 }
 
-void Painter::Paint(Vec2 size, const Picture& picture) {
+bool Painter::Paint(Vec2 size, const Picture& picture, bool mayHold) {
   const Letterbox box(size);
   // Pictures made for the whole screen show at the window's scale.
   PictureDecoder::SetHalvingLarge(box.Scale() < kSmallestSteadyScale);
@@ -104,11 +104,24 @@ void Painter::Paint(Vec2 size, const Picture& picture) {
   const size_t cover = FrontCover(batches, box);
   hiddenPixelsLeft_ = kHiddenPixelsPerFrame;
 
+  // A large picture takes several frames to decode, and the small ones little.
+  const auto isDecodingLarge = [](const DrawList::Batch& batch) {
+    return batch.texture && batch.texture->Width() * batch.texture->Height() >= PictureDecoder::kLargePixels &&
+           batch.texture->DecodingAhead() == Texture::Decoding::Pending;
+  };
+  if (mayHold && !isShowingPicture_ && std::any_of(batches.begin() + cover, batches.end(), isDecodingLarge)) {
+    for (const DrawList::Batch& batch : batches) PaintBatch(batch, box, true);
+    ForgetFramePixels();
+    return false;
+  }
   SDL_SetRenderDrawColor(Target(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(Target());
   for (size_t i = 0; i < batches.size(); ++i) PaintBatch(batches[i], box, i < cover);
   SDL_RenderSetClipRect(Target(), nullptr);
   ForgetFramePixels();
+  isShowingPicture_ = std::any_of(batches.begin() + cover, batches.end(),
+                                  [](const DrawList::Batch& batch) { return bool(batch.texture); });
+  return true;
 }
 
 void Painter::ForgetFramePixels() {

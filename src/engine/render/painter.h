@@ -40,7 +40,11 @@ class Painter {
   /// Fills the renderer's present target, which has this size in pixels. What lies behind a picture that is known to
   /// hide the whole screen is not drawn; its textures are only made ready, a few at each frame and once their pixels
   /// have been decoded ahead, so that a screen that opens behind another decodes nothing in a frame.
-  void Paint(Vec2 size, const Picture& picture);
+  ///
+  /// As a window that opens does, `mayHold` leaves the target as it is and returns false while it shows no picture yet
+  /// and one of this picture's is still being decoded ahead: the first frames show nothing a moment longer, rather
+  /// than stalling on that decoding or showing a screen with parts missing.
+  bool Paint(Vec2 size, const Picture& picture, bool mayHold = false);
 
  private:
   /// Any more, and the sprites of an atlas would run into each other.
@@ -87,6 +91,8 @@ class Painter {
   Sdl<SDL_Renderer> renderer_;
   std::unordered_map<const Texture*, Copies> copies_;
   std::vector<SDL_Vertex> vertices_;
+  /// Whether the last picture painted had any texture in it.
+  bool isShowingPicture_ = false;
   /// Of the copies that a frame makes for hidden pictures, which are not needed yet: about a millisecond's uploading.
   static constexpr int kHiddenPixelsPerFrame = 512 * 1024;
   int hiddenPixelsLeft_ = 0;

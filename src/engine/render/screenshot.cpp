@@ -20,6 +20,10 @@ struct Studio {
       canvas = Own(SDL_CreateTexture(painter.Target(), kPixelFormat, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
                    "take a screenshot");
       canvasSize = size;
+      // What a held screenshot shows.
+      SDL_SetRenderTarget(painter.Target(), canvas.get());
+      SDL_SetRenderDrawColor(painter.Target(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+      SDL_RenderClear(painter.Target());
     }
     return *canvas;
   }
@@ -35,12 +39,12 @@ Studio& GetStudio() {
 
 }  // namespace
 
-Pixels TakeScreenshot(Vec2 size) {
+Pixels TakeScreenshot(Vec2 size, bool mayHold) {
   Studio& studio = GetStudio();
   Painter& painter = studio.painter;
   Pixels pixels(TruncateToInt(size.x), TruncateToInt(size.y));
   SDL_SetRenderTarget(painter.Target(), &studio.CanvasOf({pixels.width, pixels.height}));
-  painter.Paint(size, DrawGame);
+  painter.Paint(size, DrawGame, mayHold);
   const int status = SDL_RenderReadPixels(painter.Target(), nullptr, kPixelFormat, pixels.bytes.data(), pixels.Pitch());
   SDL_SetRenderTarget(painter.Target(), nullptr);
   if (status != 0) throw Error("cannot take a screenshot: {}", SDL_GetError());

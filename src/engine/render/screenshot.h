@@ -6,7 +6,8 @@
 
 /// Drawing without a window, and without a display. Nothing is set up before the first call. `size` is in real pixels.
 
-/// Draws what a window would show now.
-Pixels TakeScreenshot(Vec2 size = kScreenSize);
+/// Draws what a window would show now. As a window that opens, `mayHold` keeps the last screenshot of that size
+/// while it shows no picture and one of the new one's is still being decoded (`Painter::Paint`).
+Pixels TakeScreenshot(Vec2 size = kScreenSize, bool mayHold = false);
 /// Writes that as a PNG file; throws a `FileError`.
 void SaveScreenshot(const std::filesystem::path& file, Vec2 size = kScreenSize);
