@@ -28,6 +28,9 @@ Routine LoadGameData() {
   if (GameCanvas) GameCanvas->Object().SetActive(true);
   co_await Seconds(kSecondsBeforeAnnouncement);
   OnTriggerEnterGameScene();
+  // Entered behind the overlay as well, the level state shows its pictures there, so that they are decoded and made
+  // ready by the reveal, which enters it again.
+  GlobalData::OnOnEnterLevelState();
   co_await Seconds(kSecondsBeforeReveal);
   // The lobby and the battle field behind it are drawn in the first frame after the reveal; without this it would
   // wait for their largest pictures.

@@ -47,15 +47,17 @@ TEST_F(StartUpTest, TheIntroPlaysToItsEndAndStartLeadsToLevelSelectWithAWholeSav
   std::vector<std::string> heard;
   EventCenter::StartListenToEvent<EnterGameSceneEvent>(
       [&] { heard.emplace_back(SceneObject::Find("Canvas") && IsShown("Loading") ? "screens run unseen" : "wrong"); });
-  EventCenter::StartListenToEvent<OpenLevelUIEvent>(
-      [&](const OpenLevelUIEvent& event) { heard.emplace_back(event.Ison ? "shown" : "hidden"); });
+  EventCenter::StartListenToEvent<OpenLevelUIEvent>([&](const OpenLevelUIEvent& event) {
+    heard.push_back(std::string(event.Ison ? "shown" : "hidden") + (IsShown("Loading") ? " unseen" : ""));
+  });
   Tap("StartButton");
   EXPECT_TRUE(IsShown("Loading"));
   SceneObject::FindComponent<LoginUI>()->StartGame();
   FinishEntry();
   RunSeconds(3);
 
-  EXPECT_THAT(heard, ElementsAre("screens run unseen", "hidden", "shown"));
+  // Level select is shown behind the overlay first, so that its pictures are ready by the reveal.
+  EXPECT_THAT(heard, ElementsAre("screens run unseen", "hidden unseen", "shown unseen", "hidden", "shown"));
   EXPECT_EQ(StateName(), "LevelState");
   EXPECT_TRUE(IsShown("Canvas"));
   EXPECT_FALSE(IsShown("Loading"));
