@@ -38,11 +38,11 @@ bool Separate(const Shape& first, const Shape& second, const Touch& touch) {
   return true;
 }
 
-/// `known` is passed over, because a cast that fails is slow.
+/// `known` is passed over, because it is a collider.
 void CollectBehaviours(const SceneObject& object, const Collider& known, std::vector<Behaviour*>& behaviours) {
   for (const auto& component : object.Components()) {
     if (component.get() == &known) continue;
-    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) behaviours.push_back(behaviour);
+    if (auto* behaviour = component->Class().Cast<Behaviour>(*component)) behaviours.push_back(behaviour);
   }
 }
 

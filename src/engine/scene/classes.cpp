@@ -21,6 +21,12 @@ const ComponentClass::NamedMethod& ComponentClass::RequireMethod(std::string_vie
   return found->second;
 }
 
+std::ptrdiff_t ComponentClass::Learn(size_t target, const Component& component, const void* match) const {
+  if (target >= offsets_.size()) offsets_.resize(target + 1, kUnknown);
+  const auto* start = reinterpret_cast<const char*>(&component);
+  return offsets_[target] = match ? static_cast<const char*>(match) - start : kNone;
+}
+
 namespace Classes {
 namespace {
 
@@ -40,6 +46,11 @@ const ComponentClass* OnlyOneOf(const std::type_info& type) {
 }
 
 }  // namespace
+
+size_t NewCastTarget() {
+  static size_t count = 0;
+  return count++;
+}
 
 const ComponentClass* Find(std::string_view name) {
   const auto found = Registered().find(name);
@@ -64,7 +75,8 @@ const ComponentClass& OfType(const std::type_info& type) {
   const ComponentClass* registered = Find(name);
   // REGISTER_CLASS names a class without its namespace.
   if (!registered || !registered->Makes(type)) registered = OnlyOneOf(type);
-  return known.emplace(type, registered ? *registered : ComponentClass(name, {}, ListFields<Component>)).first->second;
+  return known.emplace(type, registered ? *registered : ComponentClass(name, {}, ListFields<Component>, type))
+      .first->second;
 }
 
 ComponentClass& Add(ComponentClass added) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <any>
+#include <cstddef>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -19,21 +21,52 @@
 #define REGISTER_CLASS(Type) \
   [[maybe_unused]] static const ComponentClass& kClassOf##Type = Classes::Register<Type>(#Type)
 
+namespace Classes {
+/// A number of its own for each C++ type that components are looked up as, from 0 up.
+size_t NewCastTarget();
+template <class T>
+size_t CastTarget() {
+  static const size_t target = NewCastTarget();
+  return target;
+}
+}  // namespace Classes
+
 /// What is known about a component class by name: how to make one, its fields, and the methods that can be called.
+///
+/// Every component of a class is of one C++ type, which `Attach` checks, so whether one is a `T` and where its `T`
+/// lies is settled by its class. `Cast` asks `dynamic_cast` once per class and `T`, and then reads the answer: a
+/// failing cast walks the whole hierarchy, and the scene's look-ups make thousands of them in a frame. The answers
+/// are written as they are found, so a class is used on the main thread only.
 class ComponentClass {
  public:
   using Factory = std::function<std::shared_ptr<Component>()>;
   using FieldLister = FieldList (*)(Component&);
   using Arguments = std::span<const std::any>;
 
-  ComponentClass(std::string name, Factory make, FieldLister listFields, const std::type_info* type = nullptr)
-      : name_(std::move(name)), make_(std::move(make)), listFields_(listFields), type_(type) {}
+  /// `type` is the C++ type of its components; a class that only has its name has no `make`.
+  ComponentClass(std::string name, Factory make, FieldLister listFields, const std::type_info& type)
+      : name_(std::move(name)), make_(std::move(make)), listFields_(listFields), type_(&type) {}
 
   const std::string& Name() const { return name_; }
-  /// Whether `Make` makes one of these. Unknown for a class that only has its name.
-  bool Makes(const std::type_info& type) const { return type_ && *type_ == type; }
+  /// The C++ type of its components.
+  const std::type_info& Type() const { return *type_; }
+  /// Whether `Make` makes one of these. Never for a class that only has its name.
+  bool Makes(const std::type_info& type) const { return make_ && *type_ == type; }
   std::shared_ptr<Component> Make() const { return make_(); }
   FieldList FieldsOf(Component& component) const { return listFields_(component); }
+
+  /// What `dynamic_cast<T*>` gives for a component of this class: the first found costs a cast, and the others a read.
+  template <class T>
+  T* Cast(Component& component) const {
+    if constexpr (std::is_convertible_v<Component*, T*>) {
+      return &component;
+    } else {
+      const size_t target = Classes::CastTarget<T>();
+      std::ptrdiff_t offset = target < offsets_.size() ? offsets_[target] : kUnknown;
+      if (offset == kUnknown) offset = Learn(target, component, dynamic_cast<T*>(&component));
+      return offset == kNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(&component) + offset);
+    }
+  }
 
   /// The method's result is dropped, so it may be a task.
   template <class T, class Result, class... Parameters>
@@ -70,12 +103,19 @@ class ComponentClass {
   }
 
   const NamedMethod& RequireMethod(std::string_view name) const;
+  /// Notes where `dynamic_cast` found the `T` of that number in `component`, or that it found none, and yields it.
+  std::ptrdiff_t Learn(size_t target, const Component& component, const void* match) const;
+
+  /// Offsets from the component to its `T`, by `Classes::CastTarget<T>()`.
+  static constexpr std::ptrdiff_t kUnknown = std::numeric_limits<std::ptrdiff_t>::min();
+  static constexpr std::ptrdiff_t kNone = std::numeric_limits<std::ptrdiff_t>::max();
 
   std::string name_;
   Factory make_;
   FieldLister listFields_;
   const std::type_info* type_;
   StringMap<NamedMethod> methods_;
+  mutable std::vector<std::ptrdiff_t> offsets_;
 };
 
 /// The component classes by their exact names. Filled before `main`, and only read from then on.
@@ -108,7 +148,7 @@ template <class T, class... Arguments>
 ComponentClass& Register(std::string name, Arguments... arguments) {
   // Not make_shared, which would compile a control block for each of several hundred classes.
   const auto make = [arguments...] { return std::shared_ptr<Component>(static_cast<Component*>(new T(arguments...))); };
-  return Add({std::move(name), make, &ListFields<T>, &typeid(T)});
+  return Add({std::move(name), make, &ListFields<T>, typeid(T)});
 }
 
 }  // namespace Classes

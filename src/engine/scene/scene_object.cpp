@@ -120,6 +120,10 @@ Ref<Component> SceneObject::GetByClassName(std::string_view className) const {
 
 Component& SceneObject::Attach(std::shared_ptr<Component> component, const ComponentClass& type) {
   RequireAlive("add a component to");
+  // Look-ups rely on it: see ComponentClass.
+  if (const Component& made = *component; typeid(made) != type.Type()) {
+    throw Error("the class {} was given a {}", type.Name(), TypeName(typeid(made)));
+  }
   component->object_ = self_;
   component->class_ = &type;
   components_.push_back(component);

@@ -67,7 +67,7 @@ class SceneObject final : public Transform {
   template <class T>
   Ref<T> Get() const {
     for (const auto& component : components_) {
-      if (T* match = dynamic_cast<T*>(component.get())) return {*component, *match};
+      if (T* match = component->Class().Cast<T>(*component)) return {*component, *match};
     }
     return nullptr;
   }
@@ -148,7 +148,7 @@ class SceneObject final : public Transform {
   template <class T>
   void Collect(std::vector<Ref<T>>& matches) const {
     for (const auto& component : components_) {
-      if (T* match = dynamic_cast<T*>(component.get())) matches.emplace_back(*component, *match);
+      if (T* match = component->Class().Cast<T>(*component)) matches.emplace_back(*component, *match);
     }
   }
 
