@@ -1,5 +1,6 @@
 #include "engine/scene/classes.h"
 
+#include <deque>
 #include <map>
 #include <typeindex>
 
@@ -69,14 +70,18 @@ std::vector<std::string> Names() {
 }
 
 const ComponentClass& OfType(const std::type_info& type) {
-  static std::unordered_map<std::type_index, ComponentClass> known;
-  if (const auto found = known.find(type); found != known.end()) return found->second;
+  // The registered class itself, so that a component added from code has the class of one made from content.
+  static std::unordered_map<std::type_index, const ComponentClass*> known;
+  static std::deque<ComponentClass> unregistered;
+  if (const auto found = known.find(type); found != known.end()) return *found->second;
   const std::string name = TypeName(type);
   const ComponentClass* registered = Find(name);
   // REGISTER_CLASS names a class without its namespace.
   if (!registered || !registered->Makes(type)) registered = OnlyOneOf(type);
-  return known.emplace(type, registered ? *registered : ComponentClass(name, {}, ListFields<Component>, type))
-      .first->second;
+  if (!registered) {
+    registered = &unregistered.emplace_back(name, ComponentClass::Factory(), ListFields<Component>, type);
+  }
+  return *known.emplace(type, registered).first->second;
 }
 
 ComponentClass& Add(ComponentClass added) {

@@ -33,6 +33,7 @@ struct Echo : Named {
 /// Has two `Named`, so a cast to that is ambiguous and finds nothing.
 struct Twice : Lantern, Echo {};
 REGISTER_CLASS(Lantern);
+REGISTER_CLASS(Beacon);
 [[maybe_unused]] const ComponentClass& kCandle = Classes::Register<Lantern>("Candle");
 
 std::string Labels(const std::vector<Ref<Named>>& found) {
@@ -83,6 +84,14 @@ TEST_F(LookUpTest, EachClassKnowsItsOwnAnswers) {
     EXPECT_EQ(second->GetInParents<Lighthouse>()->Label(), "lighthouse");
     EXPECT_EQ(first->GetInTree<Torch>(), nullptr);
   }
+}
+
+TEST_F(LookUpTest, AComponentAddedFromCodeHasTheClassThatContentNames) {
+  const auto object = SceneObject::Create("Thing");
+  const Ref<Beacon> fromCode = object->Add<Beacon>();
+  const Ref<Component> byName = object->Add(Classes::Require("Beacon"));
+  EXPECT_EQ(&fromCode->Class(), &byName->Class());
+  EXPECT_EQ(&object->Add<Plain>()->Class(), &object->Add<Plain>()->Class());
 }
 
 TEST_F(LookUpTest, AClassThatWasGivenAnotherTypeIsRefused) {
