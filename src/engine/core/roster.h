@@ -1,13 +1,18 @@
 #pragma once
 
 #include <cstddef>
+#include <type_traits>
 #include <vector>
+
+struct NoData {};
 
 /// The members that a phase of the frame visits, in the order in which they joined.
 ///
 /// Each member owns a `Seat`, and gives it up in constant time or by being destroyed, so a roster never holds a
 /// dangling entry. Anything may join or leave during a walk: who leaves is skipped, and who joins waits for the next.
-template <class T>
+/// Each entry may carry `Data` beside the member: what a walk needs to know of every member, so that it reaches only
+/// the members that it acts on.
+template <class T, class Data = NoData>
 class Roster {
  public:
   class Seat {
@@ -41,20 +46,29 @@ class Roster {
   }
 
   /// Puts the member last, wherever the seat was before.
-  void Add(T& member, Seat& seat) {
+  void Add(T& member, Seat& seat, Data data = {}) {
     seat.Leave();
     CloseGaps();
     seat.roster_ = this;
     seat.index_ = entries_.size();
-    entries_.push_back({&member, &seat});
+    entries_.push_back({&member, &seat, data});
   }
 
+  /// `visit` takes a member, or a member and its data.
   template <class Visit>
   void ForEach(Visit&& visit) {
     CloseGaps();
     const Walk walk(walks_);
     for (size_t i = 0, count = entries_.size(); i < count; ++i) {
-      if (T* member = entries_[i].member) visit(*member);
+      T* member = entries_[i].member;
+      if (!member) continue;
+      if constexpr (std::is_invocable_v<Visit&, T&, const Data&>) {
+        // A copy, since the visit may add members and so move the entries.
+        const Data data = entries_[i].data;
+        visit(*member, data);
+      } else {
+        visit(*member);
+      }
     }
   }
 
@@ -64,6 +78,7 @@ class Roster {
   struct Entry {
     T* member = nullptr;
     Seat* seat = nullptr;
+    [[no_unique_address]] Data data;
   };
 
   struct Walk {

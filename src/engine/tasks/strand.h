@@ -15,7 +15,8 @@ class Strand {
   virtual ~Strand() = default;
   virtual void Resume(std::coroutine_handle<> frame) { frame.resume(); }
 
-  void EndWith(CancelToken token) { tokens_.push_back(std::move(token)); }
+  /// Whether it has tokens at all. It gains them only while it runs, by awaiting `EndsWith`.
+  bool MayBeCancelled() const { return !tokens_.empty(); }
   bool IsCancelled() const {
     for (const CancelToken& token : tokens_) {
       if (token.IsCancelled()) return true;
@@ -24,6 +25,9 @@ class Strand {
   }
 
  private:
+  friend class EndsWith;
+  void EndWith(CancelToken token) { tokens_.push_back(std::move(token)); }
+
   std::vector<CancelToken> tokens_;
 };
 
@@ -38,6 +42,7 @@ class Sleeper {
     frame_ = frame;
     strand_ = &frame.promise().GetStrand();
   }
+  const Strand* GetStrand() const { return strand_; }
   bool IsCancelled() const { return strand_ && strand_->IsCancelled(); }
   void ThrowIfCancelled() const {
     if (IsCancelled()) throw Cancelled();

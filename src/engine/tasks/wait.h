@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/core/roster.h"
 #include "engine/tasks/strand.h"
 
@@ -9,9 +7,22 @@
 enum class WakePhase { RealTime, Routines, EndOfFrame };
 
 /// A wait for frames or time. Those that end in one phase resume in the order in which they began.
+///
+/// What makes a wait due is plain data, kept in its phase's roster beside it, so that a walk reaches only the waits
+/// that end. A strand gains tokens only while it runs, so whether a wait can be cancelled while it sleeps is known when
+/// it begins, and only the tokens of those that can are looked at.
 class [[nodiscard]] Wait : Sleeper {
  public:
-  Wait(WakePhase phase, std::function<bool()> isDue) : phase_(phase), isDue_(std::move(isDue)) {}
+  struct Due {
+    /// It ends in a later frame than this,
+    long frame;
+    /// once the clock of its phase is no earlier than this,
+    double time;
+    /// or once this strand, if it has tokens, is cancelled.
+    const Strand* cancellable = nullptr;
+  };
+
+  Wait(WakePhase phase, long frame, double time) : phase_(phase), due_{frame, time} {}
 
   /// Resumes every wait of the phase that is due. For the engine's frame.
   static void WakeDue(WakePhase phase);
@@ -28,8 +39,8 @@ class [[nodiscard]] Wait : Sleeper {
   void Enlist();
 
   WakePhase phase_;
-  std::function<bool()> isDue_;
-  Roster<Wait>::Seat seat_;
+  Due due_;
+  Roster<Wait, Due>::Seat seat_;
 };
 
 /// Goes on during a pause.

@@ -46,6 +46,12 @@ Task<> SetLater(CancelToken token, std::shared_ptr<int> count) {
   ++*count;
 }
 
+Task<> NoteAfter(float seconds, std::optional<CancelToken> token, int id, std::shared_ptr<std::vector<int>> order) {
+  if (token) co_await EndsWith(*token);
+  co_await Seconds(seconds);
+  order->push_back(id);
+}
+
 Task<> SetAfter(Task<> first, std::shared_ptr<int> count) {
   co_await first;
   ++*count;
@@ -112,6 +118,25 @@ TEST_F(CoroutineTest, CancellingEndsTheTaskAndWhoeverAwaitsItWithoutAFault) {
   RunSeconds(2);
   EXPECT_TRUE(waiter.IsDone());
   EXPECT_EQ(*count, 1);
+}
+
+TEST_F(CoroutineTest, WaitsThatEndInOneFrameResumeInTheOrderTheyBeganAndACancelledOneAtTheNext) {
+  CancelSource battle, stage;
+  const auto order = std::make_shared<std::vector<int>>();
+  NoteAfter(1, std::nullopt, 1, order);
+  NoteAfter(1, battle.Token(), 2, order);
+  const auto cancelled = NoteAfter(1, stage.Token(), 0, order);
+  RunFrames(30);
+  // Due a little earlier than the first two, but in the same frame.
+  NoteAfter(0.4999f, battle.Token(), 3, order);
+  NoteAfter(0.4999f, std::nullopt, 4, order);
+  stage.Cancel();
+  RunFrames();
+  EXPECT_TRUE(cancelled.IsDone());
+  RunFrames(28);
+  EXPECT_THAT(*order, testing::IsEmpty());
+  RunFrames();
+  EXPECT_THAT(*order, testing::ElementsAre(1, 2, 3, 4));
 }
 
 TEST_F(CoroutineTest, FailureReachesItsWaiterOrElseIsAFault) {
