@@ -45,8 +45,10 @@ void CheckNames(const AnimationController& controller) {
 
 void CheckTracks(const Animator& animator) {
   if (!animator.controller) return;
+  SpriteFrames frames;
+  frames.Use(animator.controller, animator.sprites);
   for (const AnimationState& state : animator.controller->states) {
-    ReadingAt(state.name, [&] { ClipBinding(state, animator.Object(), animator.sprites).Restore(); });
+    ReadingAt(state.name, [&] { ClipBinding(state, animator.Object(), frames).Restore(); });
   }
 }
 

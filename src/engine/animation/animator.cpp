@@ -101,7 +101,10 @@ bool Animator::Enter(const AnimationState& state) {
   isHolding_ = false;
   if (!Notify(state, &StateBehaviour::OnStateEnter)) return false;
   // A clip that does not fit its object is one fault, and still takes its time.
-  Guarded([&] { binding_ = std::make_shared<ClipBinding>(state, Object(), sprites); });
+  Guarded([&] {
+    frames_.Use(controller, sprites);
+    binding_ = std::make_shared<ClipBinding>(state, Object(), frames_);
+  });
   return Show();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/animation/controller.h"
+#include "engine/animation/sprite_frames.h"
 #include "engine/core/roster.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
@@ -77,6 +78,7 @@ class Animator : public Component {
   const AnimationState* state_ = nullptr;
   const AnimationState* opening_ = nullptr;
   std::shared_ptr<ClipBinding> binding_;
+  SpriteFrames frames_;
   float time_ = 0;
   size_t nextEvent_ = 0;
   bool isHolding_ = false;

@@ -1,10 +1,16 @@
 #include "engine/animation/clip_binding.h"
 
+#include <array>
+#include <span>
+
 #include "engine/physics/collider.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/image.h"
 
 namespace {
+
+/// Enough for most clips, and a small part of the stack.
+constexpr size_t kChangesAtOnce = 24;
 
 /// ".." is the parent, and may only come first.
 SceneObject& FindTarget(SceneObject& root, std::string_view path) {
@@ -16,29 +22,43 @@ SceneObject& FindTarget(SceneObject& root, std::string_view path) {
 
 }  // namespace
 
-std::optional<std::string> SpriteFramePath(std::string_view prefix, std::string_view name) {
-  if (name.empty()) return std::nullopt;
-  return fmt::format("{}{}", prefix, name);
-}
-
-ClipBinding::ClipBinding(const AnimationState& state, SceneObject& root, const std::string& spritePrefix) {
+ClipBinding::ClipBinding(const AnimationState& state, SceneObject& root, SpriteFrames& sprites) : state_(&state) {
+  tracks_.reserve(state.tracks.size());
   targets_.reserve(state.tracks.size());
   for (const AnimationTrack& track : state.tracks) {
     Target& target = targets_.emplace_back();
-    target.track = &track;
     target.object = FindTarget(root, track.path);
-    target.Capture(spritePrefix);
+    target.Capture(track, sprites);
+    tracks_.push_back({.life = target.object.GetLife().get()});
   }
 }
 
 void ClipBinding::Show(float time) {
-  for (Target& target : targets_) {
-    // Switching a child on runs scripts, which may do anything.
-    if (isRestored_) return;
-    const glm::vec4 value = target.track->ValueAt(time);
-    if (value == target.shown || !target.object) continue;
-    target.shown = value;
-    target.Show(value);
+  std::array<Change, kChangesAtOnce> changes;
+  for (size_t first = 0; first < tracks_.size(); first += changes.size()) {
+    size_t count = 0;
+    for (size_t i = first; i < std::min(first + changes.size(), tracks_.size()); ++i) {
+      Track& track = tracks_[i];
+      if (track.still.Holds(time)) continue;
+      AnimationTrack::Stretch still;
+      const glm::vec4 value = state_->tracks[i].ValueAt(time, still);
+      if (value == track.shown) {
+        track.still = still;
+        continue;
+      }
+      __builtin_prefetch(track.life);
+      __builtin_prefetch(&targets_[i]);
+      changes[count++] = {i, value, still};
+    }
+    for (const Change& change : std::span(changes).first(count)) {
+      // Switching a child on runs scripts, which may do anything.
+      if (isRestored_) return;
+      Track& track = tracks_[change.track];
+      if (!track.life->alive) continue;
+      track.shown = change.value;
+      track.still = change.still;
+      targets_[change.track].Show(change.value);
+    }
   }
 }
 
@@ -49,15 +69,16 @@ void ClipBinding::Restore() {
   }
 }
 
-void ClipBinding::Target::Capture(const std::string& spritePrefix) {
+void ClipBinding::Target::Capture(const AnimationTrack& track, SpriteFrames& sprites) {
+  property = track.property;
   restRotation = object->LocalRotation();
-  switch (track->property) {
+  switch (property) {
     case TrackProperty::Position: restVector = object->LocalPosition(); break;
     case TrackProperty::Rotation: break;
     case TrackProperty::Scale: restVector = object->LocalScale(); break;
     case TrackProperty::Color:
     case TrackProperty::Opacity:
-      paint = Paint::On(*object, track->property == TrackProperty::Opacity);
+      paint = Paint::On(*object, property == TrackProperty::Opacity);
       restColor = paint->Get();
       break;
     case TrackProperty::Sprite:
@@ -69,10 +90,7 @@ void ClipBinding::Target::Capture(const std::string& spritePrefix) {
         spriteField = &static_cast<SpriteRenderer&>(*component).sprite;
       }
       restSprite = *spriteField;
-      for (const std::string& name : track->sprites) {
-        const auto path = SpriteFramePath(spritePrefix, name);
-        frames.push_back(path ? Assets::Require<Sprite>(*path) : nullptr);
-      }
+      frames = sprites.Of(track);
       break;
     case TrackProperty::Active: restFlag = object->IsActiveSelf(); break;
     case TrackProperty::Collider:
@@ -83,13 +101,13 @@ void ClipBinding::Target::Capture(const std::string& spritePrefix) {
 }
 
 void ClipBinding::Target::Show(glm::vec4 value) const {
-  switch (track->property) {
+  switch (property) {
     case TrackProperty::Position: return object->SetLocalPosition(restVector + restRotation * Vec3(value));
     case TrackProperty::Rotation: return object->SetLocalRotation(restRotation * FromEuler(Vec3(value)));
     case TrackProperty::Scale: return object->SetLocalScale(restVector * Vec3(value));
     case TrackProperty::Color: return paint->Set({value.r, value.g, value.b, value.a});
     case TrackProperty::Opacity: return paint->SetOpacity(value.x);
-    case TrackProperty::Sprite: return SetSprite(frames[static_cast<size_t>(value.x)]);
+    case TrackProperty::Sprite: return SetSprite((*frames)[static_cast<size_t>(value.x)]);
     case TrackProperty::Active: return object->SetActive(value.x != 0);
     case TrackProperty::Collider:
       if (component) component->SetEnabled(value.x != 0);
@@ -97,7 +115,7 @@ void ClipBinding::Target::Show(glm::vec4 value) const {
 }
 
 void ClipBinding::Target::Restore() const {
-  switch (track->property) {
+  switch (property) {
     case TrackProperty::Position: return object->SetLocalPosition(restVector);
     case TrackProperty::Rotation: return object->SetLocalRotation(restRotation);
     case TrackProperty::Scale: return object->SetLocalScale(restVector);

@@ -1,43 +1,60 @@
 #pragma once
 
+#include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/animation/controller.h"
 #include "engine/animation/paint.h"
-#include "engine/render/sprite.h"
-
-/// The resource path of a frame of a sprite track: the animator's prefix and the frame's name. An empty name is a frame
-/// that shows no sprite.
-std::optional<std::string> SpriteFramePath(std::string_view prefix, std::string_view name);
+#include "engine/animation/sprite_frames.h"
 
 /// One state's tracks, tied to the objects that they move and to the values found there. Poses are relative to those,
 /// so one clip suits templates of any size and orientation.
+///
+/// `Show` runs every frame for every animator, and most values stand still for most of a clip, so what it reads for
+/// each track lies in a compact array of its own: the value shown and how long the track holds it. The rest, which it
+/// reaches only when a value changes, lies apart, and is fetched for all the changes of a frame before the first is
+/// set.
 class ClipBinding {
  public:
   /// Throws a `DataError` when a child, component or sprite is missing.
-  ClipBinding(const AnimationState& state, SceneObject& root, const std::string& spritePrefix);
+  ClipBinding(const AnimationState& state, SceneObject& root, SpriteFrames& sprites);
 
   void Show(float time);
   /// Puts back what it found. From then on it shows nothing.
   void Restore();
 
  private:
+  struct Track {
+    /// A value is set only when it changes, which leaves scripts free to override a still one. Not a number before
+    /// the first, so that it equals none.
+    glm::vec4 shown{std::numeric_limits<float>::quiet_NaN()};
+    /// While the time is in it, the track holds `shown`, which has been set.
+    AnimationTrack::Stretch still;
+    /// Its target's, which tells whether that is still there without a visit to the target.
+    const Life* life;
+  };
+  /// A value worked out and not yet set.
+  struct Change {
+    size_t track;
+    glm::vec4 value;
+    AnimationTrack::Stretch still;
+  };
+
   struct Target {
-    void Capture(const std::string& spritePrefix);
+    void Capture(const AnimationTrack& track, SpriteFrames& sprites);
     void Show(glm::vec4 value) const;
     void Restore() const;
     void SetSprite(const Asset<Sprite>& sprite) const;
 
-    const AnimationTrack* track;
+    TrackProperty property;
     Ref<SceneObject> object;
     /// For a sprite or collider.
     Ref<Component> component;
     Asset<Sprite>* spriteField = nullptr;
-    std::vector<Asset<Sprite>> frames;
+    std::shared_ptr<const SpriteFrames::Frames> frames;
     std::optional<Paint> paint;
-    /// A value is set only when it changes, which leaves scripts free to override a still one.
-    std::optional<glm::vec4> shown;
 
     Vec3 restVector;
     Quat restRotation;
@@ -46,6 +63,9 @@ class ClipBinding {
     bool restFlag = false;
   };
 
+  const AnimationState* state_;
+  /// One of each for each of the state's tracks, in the same order.
+  std::vector<Track> tracks_;
   std::vector<Target> targets_;
   bool isRestored_ = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/animation/controller.h"
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/string_tools.h"
@@ -195,10 +196,23 @@ void ReadTransitions(const StateText& text, const Exits& any, AnimationState& st
 }  // namespace
 
 glm::vec4 AnimationTrack::ValueAt(float time) const {
+  Stretch still;
+  return ValueAt(time, still);
+}
+
+glm::vec4 AnimationTrack::ValueAt(float time, Stretch& still) const {
+  constexpr float kForever = std::numeric_limits<float>::infinity();
   const auto to = std::ranges::upper_bound(keys, time, {}, &Key::time);
-  if (to == keys.begin()) return to->value;
+  if (to == keys.begin()) {
+    still = {-kForever, to->time};
+    return to->value;
+  }
   const Key& from = *std::prev(to);
-  if (to == keys.end() || to->ease == Ease::Step) return from.value;
+  if (to == keys.end() || to->ease == Ease::Step) {
+    still = {from.time, to == keys.end() ? kForever : to->time};
+    return from.value;
+  }
+  still = {};
   return glm::mix(from.value, to->value, Eased(to->ease, (time - from.time) / (to->time - from.time)));
 }
 

@@ -20,7 +20,16 @@ struct AnimationTrack {
     glm::vec4 value{0};
   };
 
+  /// The times from `from` up to but not including `until`, over which a track holds one value.
+  struct Stretch {
+    float from = 0;
+    float until = 0;
+    bool Holds(float time) const { return from <= time && time < until; }
+  };
+
   glm::vec4 ValueAt(float time) const;
+  /// Also gives the stretch around `time` over which the value stays as it is; an empty one while it changes.
+  glm::vec4 ValueAt(float time, Stretch& still) const;
 
   /// From the animator's object down; empty for that object itself.
   std::string path;

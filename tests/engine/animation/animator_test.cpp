@@ -162,6 +162,40 @@ TEST_F(AnimatorTest, FramesShareTheClipEvenly) {
   EXPECT_EQ(frameAt(0.76f), "walk_4");
 }
 
+TEST_F(AnimatorTest, AValueHoldsOverItsWholeStillStretch) {
+  const auto controller = AnimationController::FromText(R"({"states": {"A": {"seconds": 1, "tracks": {
+      "sprite": "walk_#4", "opacity": {"0.25": 1, "0.5 InQuad": 0, "0.75": 0}, "Spark.active": {"0.3": true, "0.6": false}}}}})");
+  for (const AnimationTrack& track : controller->states[0].tracks) {
+    for (int step = -10; step <= 110; ++step) {
+      const float time = static_cast<float>(step) / 100;
+      AnimationTrack::Stretch still;
+      const glm::vec4 value = track.ValueAt(time, still);
+      EXPECT_EQ(value, track.ValueAt(time));
+      if (still.from >= still.until) continue;
+      EXPECT_TRUE(still.Holds(time));
+      const float last = std::nextafter(still.until, -INFINITY);
+      for (const float inside : {still.from, std::min(last, 2.0f)}) {
+        if (std::isfinite(inside)) EXPECT_EQ(track.ValueAt(inside), value) << time << " " << inside;
+      }
+    }
+  }
+}
+
+TEST_F(AnimatorTest, AChangedPrefixIsLookedUpAtTheNextEntry) {
+  Animator& animator = Play(R"({"states": {"A": {"tracks": {"sprite": "wedge"}}}})");
+  const auto reenter = [&](std::string prefix) {
+    object.SetActive(false);
+    animator.sprites = std::move(prefix);
+    object.SetActive(true);
+    RunFrames();
+    return object.Require<SpriteRenderer>().sprite;
+  };
+  EXPECT_EQ(reenter("Render/"), Assets::Require<Sprite>("Render/wedge"));
+  EXPECT_EQ(reenter("Atlas/render/"), nullptr);
+  ExpectFault("Atlas/render/wedge");
+  EXPECT_EQ(reenter("Render/"), Assets::Require<Sprite>("Render/wedge"));
+}
+
 TEST_F(AnimatorTest, ASkeletonPlaysItsQueueAndLoopsTheLast) {
   auto& skeleton = Play<SkeletonPlayer>(R"({"states": {"rest": {}, "show": {"seconds": 0.1}, "open": {"seconds": 0.1},
                                                        "loop": {"seconds": 0.1, "events": {"end": "Ring"}}}})");
