@@ -21,6 +21,8 @@ REGISTER_CLASS(SkeletonPlayer);
 namespace {
 
 constexpr auto kSlack = static_cast<float>(Time::kFrameSlack);
+/// How many animators further on the step fetches each link of what it will read.
+constexpr size_t kAhead = 4;
 
 Roster<Animator> running;
 
@@ -47,7 +49,19 @@ std::string_view Animator::StateName() const { return state_ ? state_->name : st
 
 void Animator::StepAll() {
   const float seconds = Time::Delta();
-  running.ForEach([seconds](Animator& animator) { animator.Guarded([&] { animator.Step(seconds); }); });
+  // Each step reads the animator, then its binding, then that binding's tracks, which lie apart in memory.
+  running.ForEachAhead<kAhead * 3, kAhead * 2, kAhead>(
+      [seconds](Animator& animator) { animator.Guarded([&] { animator.Step(seconds); }); },
+      [](const Animator& animator, size_t ahead) {
+        if (ahead == kAhead * 3) {
+          __builtin_prefetch(&animator.controller);
+          __builtin_prefetch(&animator.binding_);
+          return __builtin_prefetch(&animator.rewinds_);
+        }
+        if (!animator.binding_) return;
+        if (ahead == kAhead * 2) return __builtin_prefetch(animator.binding_.get());
+        animator.binding_->Prefetch();
+      });
 }
 
 const AnimationState* Animator::TakeSuccessor(const AnimationState& ended) { return ended.next; }

@@ -78,7 +78,6 @@ class Animator : public Component {
   const AnimationState* state_ = nullptr;
   const AnimationState* opening_ = nullptr;
   std::shared_ptr<ClipBinding> binding_;
-  SpriteFrames frames_;
   float time_ = 0;
   size_t nextEvent_ = 0;
   bool isHolding_ = false;
@@ -86,6 +85,7 @@ class Animator : public Component {
   std::uint32_t parameters_ = 0;
   std::uint32_t rewinds_ = 0;
   Roster<Animator>::Seat seat_;
+  SpriteFrames frames_;
 };
 
 /// Plays clips by name, one after another. The bones are its object's descendants, and the clips a controller's states.

@@ -41,13 +41,14 @@ void ClipBinding::Show(float time) {
       Track& track = tracks_[i];
       if (track.still.Holds(time)) continue;
       AnimationTrack::Stretch still;
-      const glm::vec4 value = state_->tracks[i].ValueAt(time, still);
+      const AnimationTrack& animated = state_->tracks[i];
+      const glm::vec4 value = animated.ValueAt(time, still);
       if (value == track.shown) {
         track.still = still;
         continue;
       }
       __builtin_prefetch(track.life);
-      __builtin_prefetch(&targets_[i]);
+      targets_[i].Prefetch(animated.property);
       changes[count++] = {i, value, still};
     }
     for (const Change& change : std::span(changes).first(count)) {
@@ -60,6 +61,12 @@ void ClipBinding::Show(float time) {
       targets_[change.track].Show(change.value);
     }
   }
+}
+
+void ClipBinding::Prefetch() const {
+  constexpr size_t kLine = 64;
+  const std::span bytes = std::as_bytes(std::span(tracks_));
+  for (size_t offset = 0; offset < bytes.size(); offset += kLine) __builtin_prefetch(&bytes[offset]);
 }
 
 void ClipBinding::Restore() {
@@ -98,6 +105,12 @@ void ClipBinding::Target::Capture(const AnimationTrack& track, SpriteFrames& spr
       restFlag = component->IsEnabled();
       break;
   }
+}
+
+void ClipBinding::Target::Prefetch(TrackProperty property) const {
+  __builtin_prefetch(this);
+  if (property == TrackProperty::Sprite || property == TrackProperty::Collider) __builtin_prefetch(&component);
+  if (property == TrackProperty::Color || property == TrackProperty::Opacity) __builtin_prefetch(&paint);
 }
 
 void ClipBinding::Target::Show(glm::vec4 value) const {

@@ -22,6 +22,8 @@ class ClipBinding {
   ClipBinding(const AnimationState& state, SceneObject& root, SpriteFrames& sprites);
 
   void Show(float time);
+  /// Asks for what `Show` reads of every track to be fetched from memory.
+  void Prefetch() const;
   /// Puts back what it found. From then on it shows nothing.
   void Restore();
 
@@ -42,23 +44,28 @@ class ClipBinding {
     AnimationTrack::Stretch still;
   };
 
-  struct Target {
+  /// In the order of use: `Show` finds what it needs to move an object in the first cache line, to picture it or
+  /// switch its collider in the second, and to paint it in the third. `Restore` alone reads the rest.
+  struct alignas(64) Target {
     void Capture(const AnimationTrack& track, SpriteFrames& sprites);
+    /// Given the track's property, which the track tells sooner than the target itself.
+    void Prefetch(TrackProperty property) const;
     void Show(glm::vec4 value) const;
     void Restore() const;
     void SetSprite(const Asset<Sprite>& sprite) const;
 
     TrackProperty property;
+    Vec3 restVector;
     Ref<SceneObject> object;
+    Quat restRotation;
+    Asset<Sprite>* spriteField = nullptr;
+
     /// For a sprite or collider.
     Ref<Component> component;
-    Asset<Sprite>* spriteField = nullptr;
     std::shared_ptr<const SpriteFrames::Frames> frames;
-    std::optional<Paint> paint;
-
-    Vec3 restVector;
-    Quat restRotation;
     Color restColor;
+
+    std::optional<Paint> paint;
     Asset<Sprite> restSprite;
     bool restFlag = false;
   };

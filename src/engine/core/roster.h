@@ -57,9 +57,23 @@ class Roster {
   /// `visit` takes a member, or a member and its data.
   template <class Visit>
   void ForEach(Visit&& visit) {
+    ForEachAhead<>(visit, [](T&, size_t) {});
+  }
+
+  /// The same, and before each visit `prepare(member, ahead)` for the members `ahead` places further on, for each of
+  /// `Aheads`. A walk that chases pointers through its members can so have them fetched from memory before it reaches
+  /// them: a link of the chain at each distance, the nearest following what the furthest fetched.
+  template <size_t... Aheads, class Visit, class Prepare>
+  void ForEachAhead(Visit&& visit, Prepare&& prepare) {
     CloseGaps();
     const Walk walk(walks_);
-    for (size_t i = 0, count = entries_.size(); i < count; ++i) {
+    const size_t count = entries_.size();
+    const auto prepareAt = [&](size_t index, size_t ahead) {
+      if (index >= count) return;
+      if (T* member = entries_[index].member) prepare(*member, ahead);
+    };
+    for (size_t i = 0; i < count; ++i) {
+      (prepareAt(i + Aheads, Aheads), ...);
       T* member = entries_[i].member;
       if (!member) continue;
       if constexpr (std::is_invocable_v<Visit&, T&, const Data&>) {
