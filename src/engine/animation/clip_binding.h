@@ -44,9 +44,9 @@ class ClipBinding {
     AnimationTrack::Stretch still;
   };
 
-  /// In the order of use: `Show` finds what it needs to move an object in the first 64 bytes, to picture it or switch
-  /// its collider in the next, and to paint it after those. `Restore` alone reads the rest. Not aligned to cache lines:
-  /// that made each target larger, and fifty battles grew the game by most of a megabyte more, for no measured gain.
+  /// In the order of use: what `Show` needs to move an object comes first, then what it needs to picture it or switch
+  /// its collider, then to paint it; `Restore` alone reads the rest. Not aligned to cache lines: that made each target
+  /// larger, and fifty battles grew the game by most of a megabyte more, for no measured gain.
   struct Target {
     void Capture(const AnimationTrack& track, SpriteFrames& sprites);
     /// Given the track's property, which the track tells sooner than the target itself.

@@ -38,10 +38,8 @@ bool Separate(const Shape& first, const Shape& second, const Touch& touch) {
   return true;
 }
 
-/// `known` is passed over, because it is a collider.
-void CollectBehaviours(const SceneObject& object, const Collider& known, std::vector<Behaviour*>& behaviours) {
+void CollectBehaviours(const SceneObject& object, std::vector<Behaviour*>& behaviours) {
   for (const auto& component : object.Components()) {
-    if (component.get() == &known) continue;
     if (auto* behaviour = component->Class().Cast<Behaviour>(*component)) behaviours.push_back(behaviour);
   }
 }
@@ -121,9 +119,9 @@ bool Contacts::IsDueToLayerChange(const Contact& contact) const {
 void Contacts::Tell(const Notice& notice, const Shape& hearer, const Shape& other, Vec3 normal) {
   if (!notice.contact.IsLive()) return;
   hearers_.clear();
-  CollectBehaviours(ObjectOf(hearer), hearer.Owner(), hearers_);
+  CollectBehaviours(ObjectOf(hearer), hearers_);
   const RigidBody* body = BodyOf(hearer);
-  if (body && &body->Object() != &ObjectOf(hearer)) CollectBehaviours(body->Object(), hearer.Owner(), hearers_);
+  if (body && &body->Object() != &ObjectOf(hearer)) CollectBehaviours(body->Object(), hearers_);
 
   // A behaviour that an earlier one removes is not freed before the frame ends.
   for (Behaviour* behaviour : hearers_) {

@@ -119,8 +119,10 @@ bool Painter::Paint(Vec2 size, const Picture& picture, bool mayHold) {
   for (size_t i = 0; i < batches.size(); ++i) PaintBatch(batches[i], box, i < cover);
   SDL_RenderSetClipRect(Target(), nullptr);
   ForgetFramePixels();
-  isShowingPicture_ = std::any_of(batches.begin() + cover, batches.end(),
-                                  [](const DrawList::Batch& batch) { return bool(batch.texture); });
+  // Once it has shown a picture, it never holds again.
+  isShowingPicture_ =
+      isShowingPicture_ || std::any_of(batches.begin() + cover, batches.end(),
+                                       [](const DrawList::Batch& batch) { return bool(batch.texture); });
   return true;
 }
 

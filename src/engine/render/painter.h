@@ -80,7 +80,7 @@ class Painter {
   bool HidesScreen(const DrawList::Batch& batch, std::span<const Vertex> quad, const Letterbox& box) const;
   /// Paints the batch, or only makes its textures ready when it is hidden.
   void PaintBatch(const DrawList::Batch& batch, const Letterbox& box, bool isHidden);
-  /// Whether a copy of that many halvings, or of any, is still to be made and can be made without decoding.
+  /// Whether a copy can be made without decoding: of that many halvings, when there is none of it yet, or of any.
   bool CanCopyAtOnce(const Texture* texture, std::optional<int> halvings) const;
   void ForgetFramePixels();
   void PaintTriangles(const DrawList::Batch& batch, std::span<const Vertex> vertices, int halvings,
@@ -91,7 +91,7 @@ class Painter {
   Sdl<SDL_Renderer> renderer_;
   std::unordered_map<const Texture*, Copies> copies_;
   std::vector<SDL_Vertex> vertices_;
-  /// Whether the last picture painted had any texture in it.
+  /// Whether any picture painted so far had a texture in it.
   bool isShowingPicture_ = false;
   /// Of the copies that a frame makes for hidden pictures, which are not needed yet: about a millisecond's uploading.
   static constexpr int kHiddenPixelsPerFrame = 512 * 1024;

@@ -99,9 +99,10 @@ class Decoder {
     return ahead.Decode(false);
   }
 
-  bool IsDone(const Ahead& ahead) {
+  Progress ProgressOf(const Ahead& ahead) {
     const std::scoped_lock lock(mutex_);
-    return ahead.progress == Ahead::Progress::Done;
+    if (ahead.progress != Ahead::Progress::Done) return Progress::Pending;
+    return ahead.error ? Progress::Failed : Progress::Done;
   }
 
   void WaitForLarge() {
@@ -184,7 +185,7 @@ std::shared_ptr<Ahead> Start(std::function<void(Pixels&)> decode, int width, int
 
 std::optional<Decoded> Take(Ahead& ahead) { return TheDecoder().Take(ahead); }
 
-bool IsDone(Ahead& ahead) { return TheDecoder().IsDone(ahead); }
+Progress ProgressOf(Ahead& ahead) { return TheDecoder().ProgressOf(ahead); }
 
 void Drop(Ahead& ahead) { TheDecoder().Drop(ahead); }
 

@@ -36,8 +36,9 @@ struct Decoded {
 /// The pixels: those decoded ahead, or decoded now if their turn has not come; nothing if they were taken before.
 /// Throws what the decoding threw.
 std::optional<Decoded> Take(Ahead& ahead);
-/// Whether the threads have decoded it, so that taking it costs no decoding.
-bool IsDone(Ahead& ahead);
+/// How far the threads have come with it: taking one that is done costs no decoding, and one that failed throws.
+enum class Progress { Pending, Done, Failed };
+Progress ProgressOf(Ahead& ahead);
 /// For a picture dropped before it was taken.
 void Drop(Ahead& ahead);
 /// A picture of this many pixels or more takes several frames to decode.

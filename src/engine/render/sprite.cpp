@@ -104,7 +104,12 @@ Pixels Texture::Read(int halvings) const {
 
 Texture::Decoding Texture::DecodingAhead() const {
   if (!ahead_) return Decoding::None;
-  return PictureDecoder::IsDone(*ahead_) ? Decoding::Done : Decoding::Pending;
+  switch (PictureDecoder::ProgressOf(*ahead_)) {
+    case PictureDecoder::Progress::Pending: return Decoding::Pending;
+    case PictureDecoder::Progress::Done: return Decoding::Done;
+    case PictureDecoder::Progress::Failed: return Decoding::Failed;
+  }
+  return Decoding::Pending;
 }
 
 Asset<Sprite> Sprite::FromResource(std::string_view path) {

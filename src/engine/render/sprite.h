@@ -38,8 +38,8 @@ class Texture {
   /// The picture, halved that many times; the decoder may have halved it once already.
   Pixels Read(int halvings = 0) const;
   /// How far its first reading has come on the decoder's threads. `None` once it has been read, or when it was not
-  /// started ahead: a reading then asks its source.
-  enum class Decoding { None, Pending, Done };
+  /// started ahead: a reading then asks its source. Reading one that `Failed` throws what the decoding threw.
+  enum class Decoding { None, Pending, Done, Failed };
   Decoding DecodingAhead() const;
 
  private:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/errors.h"
+
 namespace {
 
 void FillWithPattern(Pixels& pixels) {
@@ -38,6 +40,20 @@ TEST(PictureDecoderTest, ALargePictureComesHalvedOnceWhileTheWindowDrawsItHalved
     EXPECT_FALSE(PictureDecoder::Take(*ahead));
   }
   PictureDecoder::SetHalvingLarge(false);
+}
+
+TEST(PictureDecoderTest, APictureThatFailedToDecodeIsToldApartFromOneDone) {
+  constexpr int kLarge = 1025;
+  PictureDecoder::TurnOn();
+  const auto good = PictureDecoder::Start(FillWithPattern, kLarge, kLarge);
+  const auto bad = PictureDecoder::Start([](Pixels&) { throw FileError("a damaged picture"); }, kLarge, kLarge);
+  ASSERT_TRUE(good && bad);
+  PictureDecoder::WaitForLarge();
+  // A frame may make a copy of one that is done, and must not try one that failed before it is drawn.
+  EXPECT_EQ(PictureDecoder::ProgressOf(*good), PictureDecoder::Progress::Done);
+  EXPECT_EQ(PictureDecoder::ProgressOf(*bad), PictureDecoder::Progress::Failed);
+  EXPECT_TRUE(PictureDecoder::Take(*good));
+  EXPECT_THROW(PictureDecoder::Take(*bad), FileError);
 }
 
 }  // namespace

@@ -95,8 +95,9 @@ TEST_F(LookUpTest, AComponentAddedFromCodeHasTheClassThatContentNames) {
 }
 
 TEST_F(LookUpTest, AClassThatWasGivenAnotherTypeIsRefused) {
-  const ComponentClass& wrong = Classes::Add(
-      {"Mislabelled", [] { return std::make_shared<Plain>(); }, &Classes::ListFields<Plain>, typeid(Lantern)});
+  // Not registered, so that no other test comes across it.
+  const ComponentClass wrong(
+      "Mislabelled", [] { return std::make_shared<Plain>(); }, &Classes::ListFields<Plain>, typeid(Lantern));
   const auto object = SceneObject::Create("Thing");
   EXPECT_THROW(object->Add(wrong), Error);
   EXPECT_EQ(object->Components().size(), 0);
