@@ -120,8 +120,10 @@ void LogicFrame(benchmark::State& state) {
   TimeFrames(state, false, [] {});
 }
 
+/// A frame as a window draws it: its logic, then its picture sent to the renderer, which draws it while the next
+/// frame's logic runs.
 void DrawnFrame(benchmark::State& state) {
-  TimeFrames(state, true, [] { TakeScreenshot(kScreenSize / 2.f); });
+  TimeFrames(state, true, [] { DrawAsAWindow(kScreenSize / 2.f); });
 }
 
 /// The worst drawn frame of the battle's first second on screen ("battle_open_ms"), and then of the seconds after each

@@ -94,10 +94,16 @@ class Window::Desktop {
     SDL_SetTextInputRect(&area);
   }
 
-  void Draw(const Picture& picture) {
+  /// Shows the frame painted by the call before, once this one's list is made, so that the renderer draws that frame
+  /// while the game works out this one; `isShownAtOnce` shows this one too, for a window that then waits.
+  void Draw(const Picture& picture, bool isShownAtOnce = false) {
     glm::ivec2 size;
     SDL_GetRendererOutputSize(painter_.Target(), &size.x, &size.y);
-    if (painter_.Paint(size, picture, true)) SDL_RenderPresent(painter_.Target());
+    const auto showLast = [this] {
+      if (std::exchange(isFrameUnshown_, false)) SDL_RenderPresent(painter_.Target());
+    };
+    isFrameUnshown_ = painter_.Paint(size, picture, true, showLast);
+    if (isShownAtOnce) showLast();
   }
 
  private:
@@ -151,6 +157,8 @@ class Window::Desktop {
   Painter painter_{*window_, SDL_RENDERER_PRESENTVSYNC};
   std::optional<Rect> textArea_;
   bool isMinimised_ = false;
+  /// Painted and sent to the renderer, but not presented yet.
+  bool isFrameUnshown_ = false;
 };
 
 Window::Window(const std::string& title, std::string_view icon) : desktop_(std::make_unique<Desktop>(title, icon)) {}
@@ -175,6 +183,6 @@ void Window::ShowMessage(std::string_view message) {
   SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
   SDL_Event event;
   do {
-    desktop_->Draw([&](DrawList& list) { DrawMessageBox(list, message); });
+    desktop_->Draw([&](DrawList& list) { DrawMessageBox(list, message); }, true);
   } while (SDL_WaitEvent(&event) && !DismissesMessage(event));
 }

@@ -46,6 +46,11 @@ SDL_Rect Letterbox::ToSurface(const Rect& area) const {
 }
 
 Painter::Painter(SDL_Window& window, Uint32 rendererFlags) : renderer_(MakeRenderer(window, rendererFlags)) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(Target(), &info);
+  if (std::string_view(info.name).starts_with("opengl")) {
+    flushGl_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+  }
   PictureDecoder::TurnOn();
   WarmUp();
 }
@@ -93,12 +98,13 @@ void Painter::WarmUpTarget(SDL_Texture& picture) {
   SDL_RenderFlush(Target());
 }
 
-bool Painter::Paint(Vec2 size, const Picture& picture, bool mayHold) {
+bool Painter::Paint(Vec2 size, const Picture& picture, bool mayHold, const std::function<void()>& showLast) {
   const Letterbox box(size);
   // Pictures made for the whole screen show at the window's scale.
   PictureDecoder::SetHalvingLarge(box.Scale() < kSmallestSteadyScale);
   DrawList list(box.Scale());
   picture(list);
+  if (showLast) showLast();
   const std::vector<DrawList::Batch>& batches = list.Batches();
   std::erase_if(copies_, [](const auto& entry) { return entry.second.original.expired(); });
   const size_t cover = FrontCover(batches, box);
@@ -118,12 +124,19 @@ bool Painter::Paint(Vec2 size, const Picture& picture, bool mayHold) {
   SDL_RenderClear(Target());
   for (size_t i = 0; i < batches.size(); ++i) PaintBatch(batches[i], box, i < cover);
   SDL_RenderSetClipRect(Target(), nullptr);
+  SendQueued();
   ForgetFramePixels();
   // Once it has shown a picture, it never holds again.
   isShowingPicture_ =
       isShowingPicture_ || std::any_of(batches.begin() + cover, batches.end(),
                                        [](const DrawList::Batch& batch) { return bool(batch.texture); });
   return true;
+}
+
+void Painter::SendQueued() {
+  SDL_RenderFlush(Target());
+  if (flushGl_) flushGl_();
+  cornersUnsent_ = 0;
 }
 
 void Painter::ForgetFramePixels() {
@@ -254,6 +267,8 @@ void Painter::PaintTriangles(const DrawList::Batch& batch, std::span<const Verte
   SDL_SetRenderDrawBlendMode(Target(), ToSdl(batch.blend));
   if (copy.texture) SDL_SetTextureBlendMode(copy.texture.get(), ToSdl(batch.blend));
   SDL_RenderGeometry(Target(), copy.texture.get(), vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  cornersUnsent_ += vertices_.size();
+  if (cornersUnsent_ >= kCornersPerSending) SendQueued();
 }
 
 const Painter::Copy& Painter::CopyOf(const Asset<Texture>& texture, int halvings) {

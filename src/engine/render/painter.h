@@ -44,7 +44,11 @@ class Painter {
   /// As a window that opens does, `mayHold` leaves the target as it is and returns false while it shows no picture yet
   /// and one of this picture's is still being decoded ahead: the first frames show nothing a moment longer, rather
   /// than stalling on that decoding or showing a screen with parts missing.
-  bool Paint(Vec2 size, const Picture& picture, bool mayHold = false);
+  ///
+  /// The renderer may still be drawing when this returns: it is sent each part of the frame as that is painted, and
+  /// the rest at the end. `showLast`, when given, is called once this picture's list is made and before any of it is
+  /// sent: it shows the frame painted by the call before, which the renderer has been drawing meanwhile.
+  bool Paint(Vec2 size, const Picture& picture, bool mayHold = false, const std::function<void()>& showLast = {});
 
  private:
   /// Any more, and the sprites of an atlas would run into each other.
@@ -83,12 +87,20 @@ class Painter {
   /// Whether a copy can be made without decoding: of that many halvings, when there is none of it yet, or of any.
   bool CanCopyAtOnce(const Texture* texture, std::optional<int> halvings) const;
   void ForgetFramePixels();
+  /// Sends what SDL has queued to the renderer, and has it start drawing that.
+  void SendQueued();
   void PaintTriangles(const DrawList::Batch& batch, std::span<const Vertex> vertices, int halvings,
                       const Letterbox& box);
   const Copy& CopyOf(const Asset<Texture>& texture, int halvings);
   void Upload(Copies& copies, const Texture& texture, int halvings);
 
   Sdl<SDL_Renderer> renderer_;
+  /// A renderer on OpenGL starts on what it was sent only when flushed, or when it must show or read the result.
+  void (*flushGl_)() = nullptr;
+  /// OpenGL without a graphics processor draws a frame in threads of its own, and waits for nothing else: every few
+  /// thousand corners sent, it starts on those while the rest is painted.
+  static constexpr size_t kCornersPerSending = 6000;
+  size_t cornersUnsent_ = 0;
   std::unordered_map<const Texture*, Copies> copies_;
   std::vector<SDL_Vertex> vertices_;
   /// Whether any picture painted so far had a texture in it.

@@ -13,6 +13,8 @@ struct Studio {
   /// a texture costs the software renderer more than some frames do.
   Sdl<SDL_Texture> canvas;
   glm::ivec2 canvasSize{0};
+  /// Whether the canvas holds a frame from `DrawAsAWindow` that has not been read back.
+  bool isFrameUnread = false;
 
   SDL_Texture& CanvasOf(glm::ivec2 size) {
     if (!canvas || size != canvasSize) {
@@ -39,16 +41,51 @@ Studio& GetStudio() {
 
 }  // namespace
 
-Pixels TakeScreenshot(Vec2 size, bool mayHold) {
-  Studio& studio = GetStudio();
+namespace {
+
+/// Paints the game on the canvas of the size, calling `showLast` as `Painter::Paint` does.
+bool PaintCanvas(Studio& studio, glm::ivec2 size, bool mayHold, const std::function<void()>& showLast) {
   Painter& painter = studio.painter;
-  Pixels pixels(TruncateToInt(size.x), TruncateToInt(size.y));
-  SDL_SetRenderTarget(painter.Target(), &studio.CanvasOf({pixels.width, pixels.height}));
-  painter.Paint(size, DrawGame, mayHold);
-  const int status = SDL_RenderReadPixels(painter.Target(), nullptr, kPixelFormat, pixels.bytes.data(), pixels.Pitch());
+  SDL_SetRenderTarget(painter.Target(), &studio.CanvasOf(size));
+  const bool isPainted = painter.Paint(size, DrawGame, mayHold, showLast);
   SDL_SetRenderTarget(painter.Target(), nullptr);
+  return isPainted;
+}
+
+/// Leaves the renderer drawing where it was.
+Pixels ReadCanvas(Studio& studio) {
+  Pixels pixels(studio.canvasSize.x, studio.canvasSize.y);
+  SDL_Renderer* renderer = studio.painter.Target();
+  SDL_Texture* const target = SDL_GetRenderTarget(renderer);
+  SDL_SetRenderTarget(renderer, studio.canvas.get());
+  const int status = SDL_RenderReadPixels(renderer, nullptr, kPixelFormat, pixels.bytes.data(), pixels.Pitch());
+  SDL_SetRenderTarget(renderer, target);
   if (status != 0) throw Error("cannot take a screenshot: {}", SDL_GetError());
   return pixels;
+}
+
+glm::ivec2 PixelsOf(Vec2 size) { return {TruncateToInt(size.x), TruncateToInt(size.y)}; }
+
+}  // namespace
+
+Pixels TakeScreenshot(Vec2 size, bool mayHold) {
+  Studio& studio = GetStudio();
+  studio.isFrameUnread = false;
+  PaintCanvas(studio, PixelsOf(size), mayHold, {});
+  return ReadCanvas(studio);
+}
+
+std::optional<Pixels> DrawAsAWindow(Vec2 size) {
+  Studio& studio = GetStudio();
+  std::optional<Pixels> last;
+  const auto readLast = [&] {
+    if (std::exchange(studio.isFrameUnread, false)) last = ReadCanvas(studio);
+  };
+  const glm::ivec2 pixels = PixelsOf(size);
+  // A canvas of another size would be made anew, and what the last frame drew on lost.
+  if (pixels != studio.canvasSize) studio.isFrameUnread = false;
+  studio.isFrameUnread = PaintCanvas(studio, pixels, false, readLast);
+  return last;
 }
 
 void SaveScreenshot(const std::filesystem::path& file, Vec2 size) { TakeScreenshot(size).Save(file); }

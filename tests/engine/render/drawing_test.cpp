@@ -135,6 +135,26 @@ TEST_F(Drawing, AWideSurfaceShowsThePictureBetweenBars) {
   EXPECT_THROW(SaveScreenshot(dataFolder.Path() / "missing/shot.png", {9, 16}), FileError);
 }
 
+TEST_F(Drawing, AsAWindowEachFrameReadsBackTheOneBeforeWhole) {
+  constexpr Vec2 kSize = kScreenSize / 4.f;
+  const auto seenIn = [](const std::optional<Pixels>& frame) {
+    return frame ? ColorAt(*frame, TruncateToInt(kSize.x / 2), TruncateToInt(kSize.y / 2)) : "none";
+  };
+  SpriteRenderer& middle = Lay("Atlas/render/yellow");
+  // Enough corners that the frame is sent to the renderer in parts.
+  for (int i = 0; i < 1200; ++i) Lay("Atlas/render/grey", {-4, 0, 0});
+  EXPECT_EQ(seenIn(DrawAsAWindow(kSize)), "none");
+  middle.sprite = Assets::Require<Sprite>("Atlas/render/cyan");
+  EXPECT_EQ(seenIn(DrawAsAWindow(kSize)), "ffff00");
+  middle.SetEnabled(false);
+  const std::optional<Pixels> cyan = DrawAsAWindow(kSize);
+  EXPECT_EQ(seenIn(cyan), "00ffff");
+  middle.SetEnabled(true);
+  ASSERT_TRUE(cyan);
+  EXPECT_TRUE(cyan->bytes == TakeScreenshot(kSize).bytes);
+  EXPECT_EQ(seenIn(DrawAsAWindow(kSize)), "none");
+}
+
 TEST_F(Drawing, FineDetailDoesNotShimmerWhenShrunk) {
   const auto everyFourthColumn = [](Pixels& pixels) {
     for (int i = 0; i < pixels.width * pixels.height; ++i) {
