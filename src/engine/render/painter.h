@@ -99,7 +99,7 @@ class Painter {
   void (*flushGl_)() = nullptr;
   /// OpenGL without a graphics processor draws a frame in threads of its own, and waits for nothing else: every few
   /// thousand corners sent, it starts on those while the rest is painted.
-  static constexpr size_t kCornersPerSending = 6000;
+  static constexpr size_t kCornersPerSending = 3000;
   size_t cornersUnsent_ = 0;
   std::unordered_map<const Texture*, Copies> copies_;
   std::vector<SDL_Vertex> vertices_;
