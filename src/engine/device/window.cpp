@@ -72,9 +72,7 @@ class Window::Desktop {
     SDL_EnableScreenSaver();
     SDL_StopTextInput();
     SDL_ShowWindow(Handle());
-    SDL_RendererInfo renderer{};
-    SDL_GetRendererInfo(painter_.Target(), &renderer);
-    Log::Info("drawing with {} on {}", renderer.name, SDL_GetCurrentVideoDriver());
+    Log::Info("drawing with {} on {}", painter_.Name(), SDL_GetCurrentVideoDriver());
   }
 
   SDL_Window* Handle() const { return window_.get(); }
@@ -94,16 +92,18 @@ class Window::Desktop {
     SDL_SetTextInputRect(&area);
   }
 
-  /// Shows the frame painted by the call before, once this one's list is made, so that the renderer draws that frame
-  /// while the game works out this one; `isShownAtOnce` shows this one too, for a window that then waits.
+  /// Shows the frame painted by the call before, once this one's list is made, so that a renderer that draws apart
+  /// draws that frame while the game works out this one. A frame painted at another size is not shown: this one is
+  /// shown at once in its place, as it is when `isShownAtOnce`, for a window that then waits.
   void Draw(const Picture& picture, bool isShownAtOnce = false) {
     glm::ivec2 size;
     SDL_GetRendererOutputSize(painter_.Target(), &size.x, &size.y);
-    const auto showLast = [this] {
-      if (std::exchange(isFrameUnshown_, false)) SDL_RenderPresent(painter_.Target());
+    const bool isResized = unshownSize_ && *unshownSize_ != size;
+    const auto showLast = [&] {
+      if (std::exchange(unshownSize_, std::nullopt) == size) SDL_RenderPresent(painter_.Target());
     };
-    isFrameUnshown_ = painter_.Paint(size, picture, true, showLast);
-    if (isShownAtOnce) showLast();
+    if (painter_.Paint(size, picture, true, showLast)) unshownSize_ = size;
+    if (isShownAtOnce || isResized || !painter_.DrawsApart()) showLast();
   }
 
  private:
@@ -149,7 +149,10 @@ class Window::Desktop {
   }
 
   void SetMinimised(bool isMinimised) {
-    if (std::exchange(isMinimised_, isMinimised) != isMinimised) Behaviour::AnnouncePause(isMinimised);
+    if (std::exchange(isMinimised_, isMinimised) == isMinimised) return;
+    Behaviour::AnnouncePause(isMinimised);
+    // What was painted before would show a moment from the past.
+    unshownSize_.reset();
   }
 
   SdlVideo video_{DisplayDrivers()};
@@ -157,8 +160,8 @@ class Window::Desktop {
   Painter painter_{*window_, SDL_RENDERER_PRESENTVSYNC};
   std::optional<Rect> textArea_;
   bool isMinimised_ = false;
-  /// Painted and sent to the renderer, but not presented yet.
-  bool isFrameUnshown_ = false;
+  /// The size of the frame painted and sent to the renderer but not presented yet, if there is one.
+  std::optional<glm::ivec2> unshownSize_;
 };
 
 Window::Window(const std::string& title, std::string_view icon) : desktop_(std::make_unique<Desktop>(title, icon)) {}

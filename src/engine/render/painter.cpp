@@ -48,9 +48,8 @@ SDL_Rect Letterbox::ToSurface(const Rect& area) const {
 Painter::Painter(SDL_Window& window, Uint32 rendererFlags) : renderer_(MakeRenderer(window, rendererFlags)) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(Target(), &info);
-  if (std::string_view(info.name).starts_with("opengl")) {
-    flushGl_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
-  }
+  name_ = info.name;
+  if (name_.starts_with("opengl")) flushGl_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
   PictureDecoder::TurnOn();
   WarmUp();
 }
@@ -266,9 +265,15 @@ void Painter::PaintTriangles(const DrawList::Batch& batch, std::span<const Verte
   }
   SDL_SetRenderDrawBlendMode(Target(), ToSdl(batch.blend));
   if (copy.texture) SDL_SetTextureBlendMode(copy.texture.get(), ToSdl(batch.blend));
-  SDL_RenderGeometry(Target(), copy.texture.get(), vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
-  cornersUnsent_ += vertices_.size();
-  if (cornersUnsent_ >= kCornersPerSending) SendQueued();
+  for (std::span<const SDL_Vertex> rest = vertices_; !rest.empty();) {
+    // Whole triangles, up to the next sending.
+    const size_t count =
+        std::min(rest.size(), std::max(kCorners, (kCornersPerSending - cornersUnsent_) / kCorners * kCorners));
+    SDL_RenderGeometry(Target(), copy.texture.get(), rest.data(), static_cast<int>(count), nullptr, 0);
+    rest = rest.subspan(count);
+    cornersUnsent_ += count;
+    if (cornersUnsent_ >= kCornersPerSending) SendQueued();
+  }
 }
 
 const Painter::Copy& Painter::CopyOf(const Asset<Texture>& texture, int halvings) {

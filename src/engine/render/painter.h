@@ -37,6 +37,11 @@ class Painter {
   Painter(SDL_Window& window, Uint32 rendererFlags);
 
   SDL_Renderer* Target() const { return renderer_.get(); }
+  /// SDL's name for the renderer, such as "opengl" or "software".
+  std::string_view Name() const { return name_; }
+  /// Whether the renderer may still be drawing when a frame is painted, so that showing that frame is best left until
+  /// the next one's list is made (`Paint`). SDL's software renderer has drawn everything by then.
+  bool DrawsApart() const { return flushGl_ != nullptr; }
   /// Fills the renderer's present target, which has this size in pixels. What lies behind a picture that is known to
   /// hide the whole screen is not drawn; its textures are only made ready, a few at each frame and once their pixels
   /// have been decoded ahead, so that a screen that opens behind another decodes nothing in a frame.
@@ -95,10 +100,11 @@ class Painter {
   void Upload(Copies& copies, const Texture& texture, int halvings);
 
   Sdl<SDL_Renderer> renderer_;
+  std::string name_;
   /// A renderer on OpenGL starts on what it was sent only when flushed, or when it must show or read the result.
   void (*flushGl_)() = nullptr;
-  /// OpenGL without a graphics processor draws a frame in threads of its own, and waits for nothing else: every few
-  /// thousand corners sent, it starts on those while the rest is painted.
+  /// OpenGL without a graphics processor rasterises on threads of its own, but only what has been flushed to it: every
+  /// few thousand corners are sent, so that it starts on those while the rest is painted.
   static constexpr size_t kCornersPerSending = 3000;
   size_t cornersUnsent_ = 0;
   std::unordered_map<const Texture*, Copies> copies_;

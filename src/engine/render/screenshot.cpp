@@ -39,10 +39,6 @@ Studio& GetStudio() {
   return studio;
 }
 
-}  // namespace
-
-namespace {
-
 /// Paints the game on the canvas of the size, calling `showLast` as `Painter::Paint` does.
 bool PaintCanvas(Studio& studio, glm::ivec2 size, bool mayHold, const std::function<void()>& showLast) {
   Painter& painter = studio.painter;
@@ -84,7 +80,7 @@ std::optional<Pixels> DrawAsAWindow(Vec2 size) {
   const glm::ivec2 pixels = PixelsOf(size);
   // A canvas of another size would be made anew, and what the last frame drew on lost.
   if (pixels != studio.canvasSize) studio.isFrameUnread = false;
-  studio.isFrameUnread = PaintCanvas(studio, pixels, false, readLast);
+  studio.isFrameUnread = PaintCanvas(studio, pixels, true, readLast);
   return last;
 }
 

@@ -12,6 +12,7 @@
 Pixels TakeScreenshot(Vec2 size = kScreenSize, bool mayHold = false);
 /// Writes that as a PNG file; throws a `FileError`.
 void SaveScreenshot(const std::filesystem::path& file, Vec2 size = kScreenSize);
-/// Draws as a window does, frame after frame: sends this frame to the renderer, and reads back the one before, which
-/// the renderer drew while the game worked out this one. Reads nothing the first time, nor after a screenshot.
+/// Draws as a window does, frame after frame, holding as it does too: sends this frame to the renderer, and reads back
+/// the one before, which the renderer drew while the game worked out this one. Reads nothing the first time, nor
+/// after a screenshot or a change of size.
 std::optional<Pixels> DrawAsAWindow(Vec2 size);
