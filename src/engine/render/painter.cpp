@@ -121,6 +121,7 @@ bool Painter::Paint(Vec2 size, const Picture& picture, bool mayHold, const std::
   }
   SDL_SetRenderDrawColor(Target(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(Target());
+  nextSending_ = kFirstSending;
   for (size_t i = 0; i < batches.size(); ++i) PaintBatch(batches[i], box, i < cover);
   SDL_RenderSetClipRect(Target(), nullptr);
   SendQueued();
@@ -136,6 +137,7 @@ void Painter::SendQueued() {
   SDL_RenderFlush(Target());
   if (flushGl_) flushGl_();
   cornersUnsent_ = 0;
+  nextSending_ *= 2;
 }
 
 void Painter::ForgetFramePixels() {
@@ -268,11 +270,11 @@ void Painter::PaintTriangles(const DrawList::Batch& batch, std::span<const Verte
   for (std::span<const SDL_Vertex> rest = vertices_; !rest.empty();) {
     // Whole triangles, up to the next sending.
     const size_t count =
-        std::min(rest.size(), std::max(kCorners, (kCornersPerSending - cornersUnsent_) / kCorners * kCorners));
+        std::min(rest.size(), std::max(kCorners, (nextSending_ - cornersUnsent_) / kCorners * kCorners));
     SDL_RenderGeometry(Target(), copy.texture.get(), rest.data(), static_cast<int>(count), nullptr, 0);
     rest = rest.subspan(count);
     cornersUnsent_ += count;
-    if (cornersUnsent_ >= kCornersPerSending) SendQueued();
+    if (cornersUnsent_ >= nextSending_) SendQueued();
   }
 }
 

@@ -103,10 +103,12 @@ class Painter {
   std::string name_;
   /// A renderer on OpenGL starts on what it was sent only when flushed, or when it must show or read the result.
   void (*flushGl_)() = nullptr;
-  /// OpenGL without a graphics processor rasterises on threads of its own, but only what has been flushed to it: every
-  /// few thousand corners are sent, so that it starts on those while the rest is painted.
-  static constexpr size_t kCornersPerSending = 3000;
+  /// OpenGL without a graphics processor rasterises on threads of its own, but only what has been flushed to it. The
+  /// first few thousand corners of a frame are sent at once, so that it starts on those while the rest is painted, and
+  /// each later part is twice the one before: all its threads finish one part before any starts the next.
+  static constexpr size_t kFirstSending = 3000;
   size_t cornersUnsent_ = 0;
+  size_t nextSending_ = kFirstSending;
   std::unordered_map<const Texture*, Copies> copies_;
   std::vector<SDL_Vertex> vertices_;
   /// Whether any picture painted so far had a texture in it.

@@ -141,7 +141,7 @@ TEST_F(Drawing, AsAWindowEachFrameReadsBackTheOneBeforeWhole) {
     return frame ? ColorAt(*frame, TruncateToInt(kSize.x / 2), TruncateToInt(kSize.y / 2)) : "none";
   };
   SpriteRenderer& middle = Lay("Atlas/render/yellow");
-  // Enough corners that the frame is sent to the renderer in three parts.
+  // Enough corners that the frame is sent to the renderer in two parts.
   for (int i = 0; i < 1200; ++i) Lay("Atlas/render/grey", {-4, 0, 0});
   EXPECT_EQ(seenIn(DrawAsAWindow(kSize)), "none");
   middle.sprite = Assets::Require<Sprite>("Atlas/render/cyan");
