@@ -92,18 +92,12 @@ class Window::Desktop {
     SDL_SetTextInputRect(&area);
   }
 
-  /// Shows the frame painted by the call before, once this one's list is made, so that a renderer that draws apart
-  /// draws that frame while the game works out this one. A frame painted at another size is not shown: this one is
-  /// shown at once in its place, as it is when `isShownAtOnce`, for a window that then waits.
+  /// `isShownAtOnce` presents this frame before it returns, for a window that then waits (`Painter::Paint`).
   void Draw(const Picture& picture, bool isShownAtOnce = false) {
     glm::ivec2 size;
     SDL_GetRendererOutputSize(painter_.Target(), &size.x, &size.y);
-    const bool isResized = unshownSize_ && *unshownSize_ != size;
-    const auto showLast = [&] {
-      if (std::exchange(unshownSize_, std::nullopt) == size) SDL_RenderPresent(painter_.Target());
-    };
-    if (painter_.Paint(size, picture, true, showLast)) unshownSize_ = size;
-    if (isShownAtOnce || isResized || !painter_.DrawsApart()) showLast();
+    painter_.Paint(
+        size, picture, true, [this] { SDL_RenderPresent(painter_.Target()); }, isShownAtOnce);
   }
 
  private:
@@ -151,8 +145,7 @@ class Window::Desktop {
   void SetMinimised(bool isMinimised) {
     if (std::exchange(isMinimised_, isMinimised) == isMinimised) return;
     Behaviour::AnnouncePause(isMinimised);
-    // What was painted before would show a moment from the past.
-    unshownSize_.reset();
+    painter_.ForgetUnshown();
   }
 
   SdlVideo video_{DisplayDrivers()};
@@ -160,8 +153,6 @@ class Window::Desktop {
   Painter painter_{*window_, SDL_RENDERER_PRESENTVSYNC};
   std::optional<Rect> textArea_;
   bool isMinimised_ = false;
-  /// The size of the frame painted and sent to the renderer but not presented yet, if there is one.
-  std::optional<glm::ivec2> unshownSize_;
 };
 
 Window::Window(const std::string& title, std::string_view icon) : desktop_(std::make_unique<Desktop>(title, icon)) {}

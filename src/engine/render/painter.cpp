@@ -97,13 +97,18 @@ void Painter::WarmUpTarget(SDL_Texture& picture) {
   SDL_RenderFlush(Target());
 }
 
-bool Painter::Paint(Vec2 size, const Picture& picture, bool mayHold, const std::function<void()>& showLast) {
+bool Painter::Paint(Vec2 size, const Picture& picture, bool mayHold, const std::function<void()>& show,
+                    bool showAtOnce) {
   const Letterbox box(size);
   // Pictures made for the whole screen show at the window's scale.
   PictureDecoder::SetHalvingLarge(box.Scale() < kSmallestSteadyScale);
   DrawList list(box.Scale());
   picture(list);
-  if (showLast) showLast();
+  const bool isResized = unshownSize_ && *unshownSize_ != size;
+  const auto showLast = [&] {
+    if (std::exchange(unshownSize_, std::nullopt) == size && show) show();
+  };
+  showLast();
   const std::vector<DrawList::Batch>& batches = list.Batches();
   std::erase_if(copies_, [](const auto& entry) { return entry.second.original.expired(); });
   const size_t cover = FrontCover(batches, box);
@@ -130,6 +135,8 @@ bool Painter::Paint(Vec2 size, const Picture& picture, bool mayHold, const std::
   isShowingPicture_ =
       isShowingPicture_ || std::any_of(batches.begin() + cover, batches.end(),
                                        [](const DrawList::Batch& batch) { return bool(batch.texture); });
+  if (show) unshownSize_ = size;
+  if (showAtOnce || isResized || !flushGl_) showLast();
   return true;
 }
 

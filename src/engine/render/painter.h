@@ -39,9 +39,6 @@ class Painter {
   SDL_Renderer* Target() const { return renderer_.get(); }
   /// SDL's name for the renderer, such as "opengl" or "software".
   std::string_view Name() const { return name_; }
-  /// Whether the renderer may still be drawing when a frame is painted, so that showing that frame is best left until
-  /// the next one's list is made (`Paint`). SDL's software renderer has drawn everything by then.
-  bool DrawsApart() const { return flushGl_ != nullptr; }
   /// Fills the renderer's present target, which has this size in pixels. What lies behind a picture that is known to
   /// hide the whole screen is not drawn; its textures are only made ready, a few at each frame and once their pixels
   /// have been decoded ahead, so that a screen that opens behind another decodes nothing in a frame.
@@ -51,9 +48,15 @@ class Painter {
   /// than stalling on that decoding or showing a screen with parts missing.
   ///
   /// The renderer may still be drawing when this returns: it is sent each part of the frame as that is painted, and
-  /// the rest at the end. `showLast`, when given, is called once this picture's list is made and before any of it is
-  /// sent: it shows the frame painted by the call before, which the renderer has been drawing meanwhile.
-  bool Paint(Vec2 size, const Picture& picture, bool mayHold = false, const std::function<void()>& showLast = {});
+  /// the rest at the end. `show`, when given, shows what the target holds (a window presents it, a screenshot reads it
+  /// back). A renderer on OpenGL draws on while the game goes on, so a frame is shown only once the next one's list is
+  /// made, and before any of that is sent: the renderer draws one frame while the game works out the next. A frame
+  /// painted at another size than the next is never shown, and the next is shown at once in its place, as it is when
+  /// `showAtOnce` (for a window that then waits) or when the renderer has drawn everything by the time this returns.
+  bool Paint(Vec2 size, const Picture& picture, bool mayHold = false, const std::function<void()>& show = {},
+             bool showAtOnce = false);
+  /// The frame painted but not shown yet, if any, will not be: it shows a moment that has passed.
+  void ForgetUnshown() { unshownSize_.reset(); }
 
  private:
   /// Any more, and the sprites of an atlas would run into each other.
@@ -108,6 +111,8 @@ class Painter {
   /// each later part is twice the one before: all its threads finish one part before any starts the next.
   static constexpr size_t kFirstSending = 3000;
   size_t cornersUnsent_ = 0;
+  /// The size of the frame painted and sent to the renderer but not shown yet, if there is one.
+  std::optional<Vec2> unshownSize_;
   size_t nextSending_ = kFirstSending;
   std::unordered_map<const Texture*, Copies> copies_;
   std::vector<SDL_Vertex> vertices_;

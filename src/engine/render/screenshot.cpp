@@ -13,8 +13,6 @@ struct Studio {
   /// a texture costs the software renderer more than some frames do.
   Sdl<SDL_Texture> canvas;
   glm::ivec2 canvasSize{0};
-  /// Whether the canvas holds a frame from `DrawAsAWindow` that has not been read back.
-  bool isFrameUnread = false;
 
   SDL_Texture& CanvasOf(glm::ivec2 size) {
     if (!canvas || size != canvasSize) {
@@ -39,13 +37,12 @@ Studio& GetStudio() {
   return studio;
 }
 
-/// Paints the game on the canvas of the size, calling `showLast` as `Painter::Paint` does.
-bool PaintCanvas(Studio& studio, glm::ivec2 size, bool mayHold, const std::function<void()>& showLast) {
+/// Paints the game on the canvas of the size, showing what it holds with `show` as `Painter::Paint` does.
+void PaintCanvas(Studio& studio, glm::ivec2 size, bool mayHold, const std::function<void()>& show) {
   Painter& painter = studio.painter;
   SDL_SetRenderTarget(painter.Target(), &studio.CanvasOf(size));
-  const bool isPainted = painter.Paint(size, DrawGame, mayHold, showLast);
+  painter.Paint(size, DrawGame, mayHold, show);
   SDL_SetRenderTarget(painter.Target(), nullptr);
-  return isPainted;
 }
 
 /// Leaves the renderer drawing where it was.
@@ -66,22 +63,15 @@ glm::ivec2 PixelsOf(Vec2 size) { return {TruncateToInt(size.x), TruncateToInt(si
 
 Pixels TakeScreenshot(Vec2 size, bool mayHold) {
   Studio& studio = GetStudio();
-  studio.isFrameUnread = false;
   PaintCanvas(studio, PixelsOf(size), mayHold, {});
   return ReadCanvas(studio);
 }
 
 std::optional<Pixels> DrawAsAWindow(Vec2 size) {
   Studio& studio = GetStudio();
-  std::optional<Pixels> last;
-  const auto readLast = [&] {
-    if (std::exchange(studio.isFrameUnread, false)) last = ReadCanvas(studio);
-  };
-  const glm::ivec2 pixels = PixelsOf(size);
-  // A canvas of another size would be made anew, and what the last frame drew on lost.
-  if (pixels != studio.canvasSize) studio.isFrameUnread = false;
-  studio.isFrameUnread = PaintCanvas(studio, pixels, true, readLast);
-  return last;
+  std::optional<Pixels> shown;
+  PaintCanvas(studio, PixelsOf(size), true, [&] { shown = ReadCanvas(studio); });
+  return shown;
 }
 
 void SaveScreenshot(const std::filesystem::path& file, Vec2 size) { TakeScreenshot(size).Save(file); }

@@ -14,5 +14,5 @@ Pixels TakeScreenshot(Vec2 size = kScreenSize, bool mayHold = false);
 void SaveScreenshot(const std::filesystem::path& file, Vec2 size = kScreenSize);
 /// Draws as a window does, frame after frame, holding as it does too: sends this frame to the renderer, and reads back
 /// the one before, which the renderer drew while the game worked out this one. Reads nothing the first time, nor
-/// after a screenshot or a change of size.
+/// after a screenshot; after a change of size it reads this frame (`Painter::Paint`).
 std::optional<Pixels> DrawAsAWindow(Vec2 size);

@@ -153,6 +153,12 @@ TEST_F(Drawing, AsAWindowEachFrameReadsBackTheOneBeforeWhole) {
   ASSERT_TRUE(cyan);
   EXPECT_TRUE(cyan->bytes == TakeScreenshot(kSize).bytes);
   EXPECT_EQ(seenIn(DrawAsAWindow(kSize)), "none");
+  // A frame painted at another size is never shown, and the new one is shown in its place.
+  middle.SetEnabled(false);
+  const std::optional<Pixels> smaller = DrawAsAWindow(kSize / 2.f);
+  ASSERT_TRUE(smaller);
+  EXPECT_EQ(smaller->width, TruncateToInt(kSize.x / 2));
+  EXPECT_EQ(ColorAt(*smaller, smaller->width / 2, smaller->height / 2), "202020");
 }
 
 TEST_F(Drawing, FineDetailDoesNotShimmerWhenShrunk) {
