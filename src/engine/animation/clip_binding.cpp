@@ -49,16 +49,17 @@ void ClipBinding::Show(float time) {
       }
       __builtin_prefetch(track.life);
       targets_[i].Prefetch(animated.property);
-      changes[count++] = {i, value, still};
+      changes[count++] = {i, {value.x, value.y, value.z, value.w}, still.from, still.until};
     }
     for (const Change& change : std::span(changes).first(count)) {
       // Switching a child on runs scripts, which may do anything.
       if (isRestored_) return;
       Track& track = tracks_[change.track];
       if (!track.life->alive) continue;
-      track.shown = change.value;
-      track.still = change.still;
-      targets_[change.track].Show(change.value);
+      const glm::vec4 value(change.value[0], change.value[1], change.value[2], change.value[3]);
+      track.shown = value;
+      track.still = {change.stillFrom, change.stillUntil};
+      targets_[change.track].Show(value);
     }
   }
 }

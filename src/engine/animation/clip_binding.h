@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -37,11 +38,13 @@ class ClipBinding {
     /// Its target's, which tells whether that is still there without a visit to the target.
     const Life* life;
   };
-  /// A value worked out and not yet set.
+  /// A value worked out and not yet set. Plain numbers, so that `Show`'s array of them costs nothing to make: it runs
+  /// for every animator in every frame, and most of its tracks stand still.
   struct Change {
     size_t track;
-    glm::vec4 value;
-    AnimationTrack::Stretch still;
+    std::array<float, 4> value;
+    float stillFrom;
+    float stillUntil;
   };
 
   /// In the order of use: what `Show` needs to move an object comes first, then what it needs to picture it or switch

@@ -37,7 +37,13 @@ float PingPong(float time, float length) {
 }
 
 Quat FromEuler(Vec3 angles) {
-  return AngleAxis(angles.y, kUp) * AngleAxis(angles.x, kRight) * AngleAxis(angles.z, kForward);
+  // Most turns are about one axis, and animation asks for hundreds a frame: a turn of no angle is left out, which
+  // changes nothing but the sign of a zero.
+  Quat turn;
+  if (angles.y != 0) turn = glm::angleAxis(glm::radians(angles.y), kUp);
+  if (angles.x != 0) turn = turn * glm::angleAxis(glm::radians(angles.x), kRight);
+  if (angles.z != 0) turn = turn * glm::angleAxis(glm::radians(angles.z), kForward);
+  return turn;
 }
 
 Vec3 ToEuler(Quat rotation) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -33,6 +34,10 @@ class [[nodiscard]] Routine {
     }
     void return_void() const {}
     void unhandled_exception() { error_ = std::current_exception(); }
+
+    /// A frame comes from a store of freed ones of its size: a busy frame of the game starts and ends hundreds.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
 
    private:
     friend Routine;
