@@ -106,6 +106,13 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect
   }
 }
 
+float TextLayout::WidthOf(std::string_view text, const TextStyle& style) {
+  // Unwrapped, each paragraph is one line, spaces and all.
+  float widest = 0;
+  for (const std::string& paragraph : Split(text, '\n')) widest = std::max(widest, Width(Printable(paragraph), style));
+  return widest;
+}
+
 Rect TextLayout::EndCaret() const {
   if (lines_.empty()) return {};
   return {{lines_.back().start.x + lines_.back().width, bounds_.min.y}, {0, style_.size * kLineHeight}};

@@ -48,6 +48,8 @@ class TextLayout {
   TextLayout() = default;
   /// `box` has y up, like the screen.
   TextLayout(std::string_view text, const TextStyle& style, const Rect& box);
+  /// The width of the widest line that `text` lays out into without wrapping, found without laying it out.
+  static float WidthOf(std::string_view text, const TextStyle& style);
 
   /// At least one, even for an empty text.
   const std::vector<Line>& Lines() const { return lines_; }

@@ -50,11 +50,7 @@ const TextLayout& Text::Lines() const {
   return lines_;
 }
 
-float Text::Measure(std::string_view text) const {
-  TextStyle font = font_;
-  font.wrap = false;
-  return TextLayout(text, font, {}).Size().x;
-}
+float Text::Measure(std::string_view text) const { return TextLayout::WidthOf(text, font_); }
 
 void Text::Draw(DrawList& list, const UiContext& context) {
   TextPaint paint = paint_;

@@ -42,6 +42,16 @@ TEST(TextLayout, AlignsAndSpacesItsLinesInTheBox) {
   EXPECT_EQ(TextLayout("很长很长很长很长很长很长很长很长", style, box).Bounds().Center(), box.Center());
 }
 
+TEST(TextLayout, AWidthFoundWithoutLayingOutIsTheUnwrappedLayoutsWidth) {
+  for (const TextStyle style : {TextStyle{.size = 30, .wrap = false}, TextStyle{.size = 21, .bold = true}}) {
+    for (const char* text : {"", "1234", "伤害值+12.5%", "城\r\n\n墙墙 ", "a\tb  \n守住城墙直到天亮", "\n"}) {
+      TextStyle unwrapped = style;
+      unwrapped.wrap = false;
+      EXPECT_EQ(TextLayout::WidthOf(text, style), TextLayout(text, unwrapped, {}).Size().x) << text;
+    }
+  }
+}
+
 TEST(TextLayout, GlyphsMatchTheRealPixelsAtAnyWindowSize) {
   const TextLayout layout("城 墙", {.size = 40}, {{100.3f, 100.7f}, {400, 300}});
   for (const float pixelScale : {0.43f, 1.f, 2.f}) {
