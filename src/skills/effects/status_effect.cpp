@@ -24,8 +24,11 @@ void StatusEffect::EnableEffect() {
 }
 
 bool StatusEffect::IsOn(const AiBasics& enemy, const EffectPtr& record) {
-  return std::ranges::any_of(enemy.Object().GetAll<StatusEffect>(),
-                             [&](const Ref<StatusEffect>& effect) { return effect->basicsEffect == record; });
+  // Asked at every blow that brings effects, so it lists nothing.
+  return std::ranges::any_of(enemy.Object().Components(), [&](const std::shared_ptr<Component>& component) {
+    const StatusEffect* effect = component->Class().Cast<StatusEffect>(*component);
+    return effect && effect->basicsEffect == record;
+  });
 }
 
 Routine StatusEffect::TardySpeed() {
