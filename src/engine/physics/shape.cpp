@@ -65,11 +65,17 @@ void Shape::Take(const Volume& volume) {
   enclosure_ = volume.Enclosure();
   isSomewhere_ = IsFinite(enclosure_.Size());
   if (!isSomewhere_) return;
-  if (!geom_) geom_ = MakeGeom(volume.kind);
-  Resize(geom_.get(), volume);
-  const dQuaternion rotation{volume.rotation.w, volume.rotation.x, volume.rotation.y, volume.rotation.z};
-  dGeomSetQuaternion(geom_.get(), rotation);
+  // Most shapes only move, and the geometry library works out a turn's matrix each time it is given one: a size and a
+  // turn are handed over when they differ from those it has.
+  const bool isNew = !geom_;
+  if (isNew) geom_ = MakeGeom(volume.kind);
+  if (isNew || volume.halfSize != placed_.halfSize || volume.radius != placed_.radius) Resize(geom_.get(), volume);
+  if (isNew || volume.rotation != placed_.rotation) {
+    const dQuaternion rotation{volume.rotation.w, volume.rotation.x, volume.rotation.y, volume.rotation.z};
+    dGeomSetQuaternion(geom_.get(), rotation);
+  }
   dGeomSetPosition(geom_.get(), volume.center.x, volume.center.y, volume.center.z);
+  placed_ = volume;
 }
 
 std::optional<Touch> Shape::Meet(const Shape& other) const {

@@ -79,6 +79,8 @@ class Shape : public std::enable_shared_from_this<Shape> {
   Collider& collider_;
   std::uint64_t serial_;
   Geom geom_;
+  /// What `geom_` was last given.
+  Volume placed_;
   Bounds enclosure_;
   std::vector<const Shape*> links_;
   std::uint32_t poseVersion_ = 0;
