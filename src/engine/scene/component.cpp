@@ -31,7 +31,12 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 }
 
 void Component::StopRoutines() {
-  for (const auto& run : std::exchange(routines_, {})) run->Stop();
+  if (routines_.empty()) return;
+  auto stopping = std::exchange(routines_, {});
+  for (const auto& run : stopping) run->Stop();
+  stopping.clear();
+  // A pooled object stops its routines at every return: the list keeps its room for those of the next use.
+  if (routines_.empty()) routines_.swap(stopping);
 }
 
 bool Component::MayRun() const { return !isRemoved_ && object_->IsActive(); }

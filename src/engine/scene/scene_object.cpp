@@ -10,6 +10,32 @@ int objectCount = 0;
 
 SceneObject& AsObject(Transform* transform) { return static_cast<SceneObject&>(*transform); }
 
+/// The components that a change of the tree is to call, as one stack for every change under way: a callback that
+/// changes another object pushes that change's components above these, and takes them off again before it returns.
+/// Pools activate, move and strip objects many times a frame, and so no change allocates a list of its own. A removed
+/// component stays in memory until the frame is over, so a raw pointer to one stays valid for the whole walk.
+class DueCalls {
+ public:
+  DueCalls() : begin_(stack.size()) {}
+  DueCalls(const DueCalls&) = delete;
+  DueCalls& operator=(const DueCalls&) = delete;
+  ~DueCalls() { stack.resize(begin_); }
+
+  static std::vector<Component*>& Stack() { return stack; }
+  void Add(Component& component) const { stack.push_back(&component); }
+
+  /// Over those pushed by this change, also when a call pushes more for another.
+  template <class Call>
+  void ForEach(Call&& call) const {
+    const size_t end = stack.size();
+    for (size_t index = begin_; index < end; ++index) call(*stack[index]);
+  }
+
+ private:
+  static inline std::vector<Component*> stack;
+  size_t begin_;
+};
+
 /// "a/b/c" gives "a" and "b/c".
 std::pair<std::string_view, std::string_view> SplitFirstName(std::string_view path) {
   const size_t slash = path.find('/');
@@ -42,10 +68,10 @@ void SceneObject::SetActive(bool active) {
 
 void SceneObject::RefreshActive() {
   // Every flag changes before any callback runs, so that each callback sees the whole tree as it will be.
-  std::vector<Component*> affected;
-  SpreadActive(affected);
-  for (Component* component : affected) component->CreateIfDue();
-  for (Component* component : affected) component->Settle();
+  const DueCalls affected;
+  SpreadActive(DueCalls::Stack());
+  affected.ForEach([](Component& component) { component.CreateIfDue(); });
+  affected.ForEach([](Component& component) { component.Settle(); });
 }
 
 void SceneObject::SpreadActive(std::vector<Component*>& affected) {
@@ -67,7 +93,11 @@ void SceneObject::SetParent(const Ref<SceneObject>& parent, Keep keep) {
   }
   Link(target, keep == Keep::WorldPose);
   target ? rootSeat_.Leave() : roots.Add(*this, rootSeat_);
-  for (const auto& component : std::vector(components_)) component->Guarded([&] { component->OnParentChanged(keep); });
+  {
+    const DueCalls moved;
+    for (const auto& component : components_) moved.Add(*component);
+    moved.ForEach([&](Component& component) { component.Guarded([&] { component.OnParentChanged(keep); }); });
+  }
   RefreshActive();
 }
 
@@ -107,8 +137,9 @@ void SceneObject::SetSiblingIndex(int index) {
   auto& siblings = AsObject(parent_).children_;
   std::erase(siblings, this);
   siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
-  for (const auto& component : std::vector(components_))
-    component->Guarded([&] { component->OnSiblingIndexChanged(); });
+  const DueCalls moved;
+  for (const auto& component : components_) moved.Add(*component);
+  moved.ForEach([](Component& component) { component.Guarded([&] { component.OnSiblingIndexChanged(); }); });
 }
 
 Ref<Component> SceneObject::GetByClassName(std::string_view className) const {
@@ -124,15 +155,19 @@ Component& SceneObject::Attach(std::shared_ptr<Component> component, const Compo
   if (const Component& made = *component; typeid(made) != type.Type()) {
     throw Error("the class {} was given a {}", type.Name(), TypeName(typeid(made)));
   }
-  component->object_ = self_;
-  component->class_ = &type;
-  components_.push_back(component);
-  component->Settle();
-  return *component;
+  Component& attached = *component;
+  attached.object_ = self_;
+  attached.class_ = &type;
+  components_.push_back(std::move(component));
+  attached.Settle();
+  return attached;
 }
 
 void SceneObject::Detach(Component& component) {
-  std::erase_if(components_, [&](const auto& attached) { return attached.get() == &component; });
+  // Each is attached once, so the search ends at the first.
+  const auto attached =
+      std::ranges::find_if(components_, [&](const auto& candidate) { return candidate.get() == &component; });
+  if (attached != components_.end()) components_.erase(attached);
 }
 
 void SceneObject::Destroy() { doomed.emplace_back(*this); }
