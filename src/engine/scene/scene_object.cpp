@@ -170,6 +170,16 @@ void SceneObject::Detach(Component& component) {
   if (attached != components_.end()) components_.erase(attached);
 }
 
+void SceneObject::RemoveMatching(bool (*matches)(Component&)) {
+  const DueCalls removed;
+  for (const auto& component : components_) {
+    if (matches(*component)) removed.Add(*component);
+  }
+  removed.ForEach([](Component& component) {
+    if (component.IsAlive()) component.Remove();
+  });
+}
+
 void SceneObject::Destroy() { doomed.emplace_back(*this); }
 
 void SceneObject::DestroyNow() {

@@ -57,9 +57,13 @@ class SceneObject final : public Transform {
   /// On an active object the create and enable callbacks run inside this call.
   template <class T, class... Arguments>
   Ref<T> Add(Arguments&&... arguments) {
-    T* component = new T(std::forward<Arguments>(arguments)...);
-    Attach(std::shared_ptr<Component>(static_cast<Component*>(component)), Classes::OfType(typeid(T)));
-    return *component;
+    // Pools add components at every hand-out: the class is looked up once, and the component and its count share
+    // one allocation.
+    static const ComponentClass& type = Classes::OfType(typeid(T));
+    auto component = std::make_shared<T>(std::forward<Arguments>(arguments)...);
+    T& added = *component;
+    Attach(std::move(component), type);
+    return added;
   }
   Ref<Component> Add(const ComponentClass& type) { return Attach(type.Make(), type); }
 
@@ -107,11 +111,10 @@ class SceneObject final : public Transform {
     return match || !parent_ ? match : Parent()->GetInParents<T>();
   }
 
+  /// Those that are a `T` now; one that an earlier removal has removed already is passed over.
   template <class T>
   void RemoveAll() {
-    for (const Ref<T>& component : GetAll<T>()) {
-      if (component) component->Remove();
-    }
+    RemoveMatching([](Component& component) { return component.Class().Cast<T>(component) != nullptr; });
   }
 
   /// Destroys it, with its children, at the end of the frame.
@@ -156,6 +159,7 @@ class SceneObject final : public Transform {
   static void VisitActive(const Visitor& visit);
   Component& Attach(std::shared_ptr<Component> component, const ComponentClass& type);
   void Detach(Component& component);
+  void RemoveMatching(bool (*matches)(Component&));
   void RefreshActive();
   void SpreadActive(std::vector<Component*>& affected);
   void RequireAlive(std::string_view action) const;

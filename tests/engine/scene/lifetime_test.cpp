@@ -13,7 +13,10 @@ class Witness : public Behaviour {
   void Note(std::string_view word) { diary_ += fmt::format("{}{} ", label_, word); }
   void NoteCall() { Note("call"); }
   void OnCreate() override { Note("create"); }
-  void OnEnable() override { Note("enable"); }
+  void OnEnable() override {
+    Note("enable");
+    atEnable();
+  }
   void OnFirstFrame() override { Note("first"); }
   void OnFrame() override {
     Note("frame");
@@ -24,6 +27,7 @@ class Witness : public Behaviour {
   void OnQuit() override { Note("quit"); }
 
   Callback<> eachFrame;
+  Callback<> atEnable;
 
  private:
   std::string& diary_;
@@ -71,6 +75,35 @@ TEST_F(LifetimeTest, ActivatedTreeIsCreatedWholeBeforeAnyOfItIsEnabled) {
   root->SetActive(true);
   EXPECT_EQ(Diary(), "a.create b.create a.enable b.enable");
   EXPECT_EQ(SceneObject::Find("Root/Thing"), Ref(root->Child(0)));
+}
+
+TEST_F(LifetimeTest, ACallbackThatChangesAnotherTreeLetsTheChangeUnderWayFinish) {
+  const auto root = SceneObject::Create("Root");
+  root->SetActive(false);
+  const auto first = Spawn("a.", root);
+  Spawn("b.", root);
+  const auto other = SceneObject::Create("Other");
+  other->SetActive(false);
+  for (const char* label : {"c.", "d.", "e."}) Spawn(label, other);
+  first->atEnable = [&] {
+    other->SetActive(true);
+    other->SetParent(root);
+  };
+  root->SetActive(true);
+  EXPECT_EQ(Diary(), "a.create b.create a.enable c.create d.create e.create c.enable d.enable e.enable b.enable");
+
+  // Removing one of them turns the other tree off from inside the strip, and removes one that is still to come.
+  SceneObject& object = first->Object();
+  const auto second = object.Add<Witness>(diary_, "f.");
+  object.Add<Witness>(diary_, "g.");
+  first->AtDisable([&] {
+    other->SetActive(false);
+    second->Remove();
+  });
+  Diary();
+  object.RemoveAll<Witness>();
+  EXPECT_EQ(Diary(), "c.disable d.disable e.disable f.disable f.destroy a.disable a.destroy g.disable g.destroy");
+  EXPECT_FALSE(object.Get<Witness>());
 }
 
 TEST_F(LifetimeTest, HandlerThatDestroysItsOwnObjectRunsToItsEnd) {
