@@ -24,10 +24,14 @@ void Component::Remove() {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (!MayRun()) return {};
-  std::erase_if(routines_, [](const auto& run) { return !run->IsRunning(); });
-  const auto run = routines_.emplace_back(std::make_shared<RoutineRun>(std::move(routine), ClassName()));
-  run->Start();
-  return RoutineHandle(run);
+  if (routines_.size() == routines_.capacity()) {
+    std::erase_if(routines_, [](const RoutineRun::Hold& run) { return !run->IsRunning(); });
+  }
+  RoutineRun& run = *routines_.emplace_back(RoutineRun::Make(std::move(routine), ClassName()));
+  // Taken first: the run may end inside its start, and its memory go to another.
+  const RoutineHandle handle(run);
+  run.Start();
+  return handle;
 }
 
 void Component::StopRoutines() {

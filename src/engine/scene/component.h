@@ -91,6 +91,7 @@ class Component : public Mortal {
   bool isCreated_ = false;
   bool isRunning_ = false;
   bool isRemoved_ = false;
-  std::vector<std::shared_ptr<RoutineRun>> routines_;
+  /// Those that have ended are dropped once it is full.
+  std::vector<RoutineRun::Hold> routines_;
   std::vector<std::function<void()>> atDisable_;
 };

@@ -1,75 +1,11 @@
 #include "engine/tasks/routine.h"
 
-#include <array>
-
 #include "engine/core/faults.h"
+#include "engine/tasks/free_store.h"
 
-namespace {
+void* Routine::Promise::operator new(std::size_t size) { return FreeStore::Take(size); }
 
-/// Under the address sanitizer every frame comes from the heap, so that a use after its end is still caught.
-#if __has_feature(address_sanitizer)
-constexpr bool kKeepsFrames = false;
-#else
-constexpr bool kKeepsFrames = true;
-#endif
-
-/// Freed frames, by their size rounded up to a step. Routines belong to the main thread, but one of each thread keeps
-/// them apart for any other.
-class FrameStore {
- public:
-  FrameStore() = default;
-  FrameStore(const FrameStore&) = delete;
-  FrameStore& operator=(const FrameStore&) = delete;
-  ~FrameStore() {
-    for (Free*& first : free_) {
-      while (Free* frame = first) {
-        first = frame->next;
-        ::operator delete(frame);
-      }
-    }
-  }
-
-  static bool Keeps(std::size_t size) { return kKeepsFrames && KindOf(size) < kKinds; }
-
-  void* Take(std::size_t size) {
-    const size_t kind = KindOf(size);
-    Free* frame = free_[kind];
-    if (!frame) return ::operator new(SizeOf(kind));
-    free_[kind] = frame->next;
-    return frame;
-  }
-
-  void Give(void* memory, std::size_t size) {
-    const size_t kind = KindOf(size);
-    free_[kind] = new (memory) Free{free_[kind]};
-  }
-
- private:
-  struct Free {
-    Free* next;
-  };
-  /// Most frames are a few hundred bytes; a larger one is rare enough for the heap.
-  static constexpr size_t kStep = 64;
-  static constexpr size_t kKinds = 16;
-
-  static size_t KindOf(std::size_t size) { return (size - 1) / kStep; }
-  static size_t SizeOf(size_t kind) { return (kind + 1) * kStep; }
-
-  std::array<Free*, kKinds> free_{};
-};
-
-thread_local FrameStore frames;
-
-}  // namespace
-
-void* Routine::Promise::operator new(std::size_t size) {
-  return FrameStore::Keeps(size) ? frames.Take(size) : ::operator new(size);
-}
-
-void Routine::Promise::operator delete(void* frame, std::size_t size) noexcept {
-  if (FrameStore::Keeps(size)) return frames.Give(frame, size);
-  ::operator delete(frame);
-}
+void Routine::Promise::operator delete(void* frame, std::size_t size) noexcept { FreeStore::Give(frame, size); }
 
 bool Routine::await_suspend(Frame caller) const {
   frame_.promise().strand_ = caller.promise().strand_;
@@ -83,8 +19,25 @@ void Routine::await_resume() const {
   if (frame_.promise().error_) std::rethrow_exception(frame_.promise().error_);
 }
 
-RoutineRun::RoutineRun(Routine routine, std::string_view hostName) : routine_(std::move(routine)), hostName_(hostName) {
-  routine_.frame_.promise().strand_ = this;
+namespace {
+
+/// Runs that have ended, for the next starts. Their memory is never given back, since a handle may still look at it.
+thread_local RoutineRun* freeRuns = nullptr;
+
+}  // namespace
+
+RoutineRun::Hold RoutineRun::Make(Routine routine, std::string_view hostName) {
+  RoutineRun* run = freeRuns;
+  if (run) {
+    freeRuns = std::exchange(run->nextFree_, nullptr);
+  } else {
+    run = new RoutineRun();
+  }
+  run->routine_ = std::move(routine);
+  run->hostName_ = hostName;
+  run->isOver_ = false;
+  run->routine_.frame_.promise().strand_ = run;
+  return Hold(*run);
 }
 
 void RoutineRun::Stop() {
@@ -93,7 +46,7 @@ void RoutineRun::Stop() {
 }
 
 void RoutineRun::Resume(std::coroutine_handle<> frame) {
-  const auto self = shared_from_this();
+  const Hold self(*this);
   isExecuting_ = true;
   frame.resume();
   isExecuting_ = false;
@@ -104,11 +57,23 @@ void RoutineRun::Resume(std::coroutine_handle<> frame) {
   if (isOver_) Stop();
 }
 
+void RoutineRun::LetGo() {
+  if (--holds_ > 0) return;
+  isOver_ = true;
+  routine_ = Routine(nullptr);
+  ForgetTokens();
+  ++generation_;
+  nextFree_ = freeRuns;
+  freeRuns = this;
+}
+
+RoutineRun* RoutineHandle::Find() const { return run_ && run_->generation_ == generation_ ? run_ : nullptr; }
+
 bool RoutineHandle::IsRunning() const {
-  const auto run = run_.lock();
+  const RoutineRun* run = Find();
   return run && run->IsRunning();
 }
 
 void RoutineHandle::Stop() const {
-  if (const auto run = run_.lock()) run->Stop();
+  if (RoutineRun* run = Find()) run->Stop();
 }

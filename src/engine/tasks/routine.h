@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -77,11 +78,38 @@ struct std::coroutine_traits<Routine, Parameters...> {
   using promise_type = Routine::Promise;
 };
 
-/// A routine that has been started. Its component owns it.
-class RoutineRun final : public Strand, public std::enable_shared_from_this<RoutineRun> {
+/// A routine that has been started. Its component holds it, and so does each resume while it runs.
+///
+/// Runs are kept for the next once they end, so that a start allocates nothing; a handle knows its run by the count of
+/// runs that its memory had held, and so tells a run that has ended from the one that took its place.
+class RoutineRun final : public Strand {
  public:
+  /// A share in a run: once the last is given up, the run is over and its frames are destroyed.
+  class Hold {
+   public:
+    explicit Hold(RoutineRun& run) : run_(&run) { ++run.holds_; }
+    Hold(const Hold&) = delete;
+    Hold(Hold&& other) noexcept : run_(std::exchange(other.run_, nullptr)) {}
+    Hold& operator=(Hold other) noexcept {
+      std::swap(run_, other.run_);
+      return *this;
+    }
+    ~Hold() {
+      if (run_) run_->LetGo();
+    }
+
+    RoutineRun* operator->() const { return run_; }
+    RoutineRun& operator*() const { return *run_; }
+
+   private:
+    RoutineRun* run_;
+  };
+
   /// `hostName` is for fault reports, and must outlive the run.
-  RoutineRun(Routine routine, std::string_view hostName);
+  static Hold Make(Routine routine, std::string_view hostName);
+
+  RoutineRun(const RoutineRun&) = delete;
+  RoutineRun& operator=(const RoutineRun&) = delete;
 
   void Start() { Resume(routine_.frame_); }
   /// A routine that stops itself runs on to its next wait.
@@ -89,23 +117,36 @@ class RoutineRun final : public Strand, public std::enable_shared_from_this<Rout
   bool IsRunning() const { return !isOver_; }
 
  private:
-  void Resume(std::coroutine_handle<> frame) override;
+  friend class RoutineHandle;
+  RoutineRun() = default;
+  ~RoutineRun() override = default;
 
-  Routine routine_;
+  void Resume(std::coroutine_handle<> frame) override;
+  void LetGo();
+
+  Routine routine_{nullptr};
   std::string_view hostName_;
+  /// How many runs this memory has held before.
+  uint64_t generation_ = 0;
+  int holds_ = 0;
   bool isExecuting_ = false;
   bool isOver_ = false;
+  RoutineRun* nextFree_ = nullptr;
 };
 
 /// Lets a started routine be stopped. A default handle stands for none.
 class RoutineHandle {
  public:
   RoutineHandle() = default;
-  explicit RoutineHandle(const std::shared_ptr<RoutineRun>& run) : run_(run) {}
+  explicit RoutineHandle(RoutineRun& run) : run_(&run), generation_(run.generation_) {}
 
   bool IsRunning() const;
   void Stop() const;
 
  private:
-  std::weak_ptr<RoutineRun> run_;
+  /// Null once the run has ended and its memory gone to another.
+  RoutineRun* Find() const;
+
+  RoutineRun* run_ = nullptr;
+  uint64_t generation_ = 0;
 };

@@ -24,6 +24,10 @@ class Strand {
     return false;
   }
 
+ protected:
+  /// For a strand whose memory goes on to another.
+  void ForgetTokens() { tokens_.clear(); }
+
  private:
   friend class EndsWith;
   void EndWith(CancelToken token) { tokens_.push_back(std::move(token)); }

@@ -1,0 +1,67 @@
+#include "engine/tasks/free_store.h"
+
+#include <array>
+#include <new>
+
+namespace {
+
+/// Under the address sanitizer everything comes from the heap, so that a use after its end is still caught.
+#if __has_feature(address_sanitizer)
+constexpr bool kKeepsMemory = false;
+#else
+constexpr bool kKeepsMemory = true;
+#endif
+
+class Store {
+ public:
+  Store() = default;
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
+  ~Store() {
+    for (Free*& first : free_) {
+      while (Free* memory = first) {
+        first = memory->next;
+        ::operator delete(memory);
+      }
+    }
+  }
+
+  static bool Keeps(std::size_t size) { return kKeepsMemory && size > 0 && KindOf(size) < kKinds; }
+
+  void* Take(std::size_t size) {
+    const size_t kind = KindOf(size);
+    Free* memory = free_[kind];
+    if (!memory) return ::operator new(SizeOf(kind));
+    free_[kind] = memory->next;
+    return memory;
+  }
+
+  void Give(void* memory, std::size_t size) {
+    const size_t kind = KindOf(size);
+    free_[kind] = new (memory) Free{free_[kind]};
+  }
+
+ private:
+  struct Free {
+    Free* next;
+  };
+  /// Most are a few hundred bytes; a larger one is rare enough for the heap.
+  static constexpr size_t kStep = 64;
+  static constexpr size_t kKinds = 16;
+
+  static size_t KindOf(std::size_t size) { return (size - 1) / kStep; }
+  static size_t SizeOf(size_t kind) { return (kind + 1) * kStep; }
+
+  std::array<Free*, kKinds> free_{};
+};
+
+thread_local Store store;
+
+}  // namespace
+
+void* FreeStore::Take(std::size_t size) { return Store::Keeps(size) ? store.Take(size) : ::operator new(size); }
+
+void FreeStore::Give(void* memory, std::size_t size) noexcept {
+  if (Store::Keeps(size)) return store.Give(memory, size);
+  ::operator delete(memory);
+}
