@@ -5,6 +5,7 @@
 
 #include "engine/core/game_time.h"
 #include "engine/scene/scene_object.h"
+#include "engine/tasks/free_store.h"
 
 /// A tween's state. One that stands in a sequence is played by that, and not by the frame.
 class Tween::Run {
@@ -14,15 +15,20 @@ class Tween::Run {
   /// need not walk every tween of a crowded field.
   static inline std::unordered_map<const SceneObject*, std::vector<Run*>> byObject;
 
-  Run(SceneObject& object, float seconds, Begin begin)
-      : object(object), key(&object), seconds(std::max(seconds, 0.0f)), begin_(std::move(begin)) {}
+  Run(SceneObject& object, float seconds, std::unique_ptr<Change> change)
+      : object(object), key(&object), seconds(std::max(seconds, 0.0f)), change_(std::move(change)) {}
 
-  /// Takes a run that leaves `all` out of `byObject`.
+  /// Takes a run that leaves `all` out of `byObject`. The object's entry stays for its next tweens, as a pooled object
+  /// has many, until most entries are empty.
   static void Forget(const Run& run) {
     const auto found = byObject.find(run.key);
-    if (found == byObject.end()) return;
-    std::erase(found->second, &run);
-    if (found->second.empty()) byObject.erase(found);
+    if (found != byObject.end()) std::erase(found->second, &run);
+  }
+
+  /// Each run stands in one entry, so once there are more than twice as many entries as runs, most are empty.
+  static void DropEmptyEntries() {
+    if (byObject.size() <= 2 * all.size() + kKeptEntries) return;
+    std::erase_if(byObject, [](const auto& entry) { return entry.second.empty(); });
   }
 
   bool IsRunning() const {
@@ -64,8 +70,7 @@ class Tween::Run {
   void Release() {
     if (isNested_) return;
     onComplete.Clear();
-    begin_ = nullptr;
-    show_ = nullptr;
+    change_ = nullptr;
     for (const Part& part : std::exchange(parts_, {})) {
       part.run->isNested_ = false;
       part.run->Release();
@@ -88,6 +93,8 @@ class Tween::Run {
 
  private:
   enum class State { Running, Completed, Killed };
+  /// Entries of objects without tweens that are never worth a walk to drop.
+  static constexpr size_t kKeptEntries = 64;
 
   struct Part {
     double start;
@@ -121,11 +128,14 @@ class Tween::Run {
   }
 
   void Show(double time) {
-    if (!begin_) return ShowParts(time);
-    if (!show_) show_ = begin_();
+    if (!change_) return ShowParts(time);
+    if (!isBegun_) {
+      change_->Begin();
+      isBegun_ = true;
+    }
     const float progress = seconds > 0 ? static_cast<float>(time / seconds) : 1;
     const bool isGoingBack = loopStyle == LoopStyle::BackAndForth && round_ % 2 == 1;
-    show_(Eased(ease, isGoingBack ? 1 - progress : progress));
+    change_->Show(Eased(ease, isGoingBack ? 1 - progress : progress));
   }
 
   void ShowParts(double time) {
@@ -162,8 +172,9 @@ class Tween::Run {
   }
 
   /// Null for a sequence or a delay.
-  Begin begin_;
-  std::function<void(float)> show_;
+  std::unique_ptr<Change> change_;
+  /// Whether the change has read its starting value.
+  bool isBegun_ = false;
   std::vector<Part> parts_;
   std::optional<Completion<>> completion_;
   State state_ = State::Running;
@@ -172,8 +183,13 @@ class Tween::Run {
   bool isNested_ = false;
 };
 
-Tween::Tween(SceneObject& object, float seconds, Begin begin)
-    : run_(Run::all.emplace_back(std::make_shared<Run>(object, seconds, std::move(begin)))) {
+void* Tween::Change::operator new(std::size_t size) { return FreeStore::Take(size); }
+
+void Tween::Change::operator delete(void* memory, std::size_t size) noexcept { FreeStore::Give(memory, size); }
+
+Tween::Tween(SceneObject& object, float seconds, std::unique_ptr<Change> change)
+    : run_(Run::all.emplace_back(
+          std::allocate_shared<Run>(FreeStore::Allocator<Run>(), object, seconds, std::move(change)))) {
   Run::byObject[&object].push_back(run_.get());
 }
 
@@ -261,6 +277,7 @@ void Tween::StepAll() {
     Run::Forget(*run);
     return true;
   });
+  Run::DropEmptyEntries();
 }
 
 void Tween::Clear() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -82,12 +82,28 @@ class Tween {
   static void StepAll();
   static void Clear();
 
+  /// What a kind of tween changes: it reads the starting value as the tween begins, and then sets a share of the way
+  /// from that to the goal.
+  class Change {
+   public:
+    Change() = default;
+    Change(const Change&) = delete;
+    Change& operator=(const Change&) = delete;
+    virtual ~Change() = default;
+
+    virtual void Begin() = 0;
+    virtual void Show(float share) = 0;
+
+    /// Tweens are made by the hundred a second, so their changes come from a store of freed memory.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
+  };
+
  private:
   class Run;
-  /// Reads the starting value, and yields what sets the value for a share of the change.
-  using Begin = std::function<std::function<void(float)>()>;
 
-  Tween(SceneObject& object, float seconds, Begin begin);
+  /// A sequence or a delay changes nothing.
+  Tween(SceneObject& object, float seconds, std::unique_ptr<Change> change);
   Task<> Finished() const;
 
   std::shared_ptr<Run> run_;

@@ -17,16 +17,36 @@ Color Mix(Color from, Color to, float share) {
   return {Mix(from.r, to.r, share), Mix(from.g, to.g, share), Mix(from.b, to.b, share), Mix(from.a, to.a, share)};
 }
 
+/// Reads `get()` as the tween begins, and then shows a share of the way with `show(from, share)`.
+template <class Get, class Shows>
+class Changing final : public Tween::Change {
+ public:
+  Changing(Get get, Shows show) : get_(std::move(get)), show_(std::move(show)) {}
+
+  void Begin() override { from_ = get_(); }
+  void Show(float share) override { show_(from_, share); }
+
+ private:
+  Get get_;
+  Shows show_;
+  std::decay_t<std::invoke_result_t<Get&>> from_{};
+};
+
+template <class Get, class Shows>
+std::unique_ptr<Tween::Change> MakeChange(Get get, Shows show) {
+  return std::make_unique<Changing<Get, Shows>>(std::move(get), std::move(show));
+}
+
 template <class T, class Get, class Set>
-auto Change(Get get, Set set, T to) {
-  return [=] { return [=, from = get()](float share) { set(Mix(from, to, share)); }; };
+std::unique_ptr<Tween::Change> Mixing(Get get, Set set, T to) {
+  return MakeChange(std::move(get), [set = std::move(set), to](T from, float share) { set(Mix(from, to, share)); });
 }
 
 // A tween never runs once its target is gone, so these may hold it by pointer.
 
 template <class Target, class Get, class Set, class T>
 auto ChangeOf(Target& target, Get get, Set set, T to) {
-  return Change(std::bind_front(get, &target), std::bind_front(set, &target), to);
+  return Mixing(std::bind_front(get, &target), std::bind_front(set, &target), to);
 }
 
 /// Leaves the other axes to whatever else moves them.
@@ -38,7 +58,7 @@ auto ChangeOfAxis(Target& target, Get get, Set set, Axis axis, float to) {
     vector[index] = value;
     (target->*set)(vector);
   };
-  return Change([=, target = &target] { return (target->*get)()[index]; }, setAxis, to);
+  return Mixing([=, target = &target] { return (target->*get)()[index]; }, setAxis, to);
 }
 
 }  // namespace
@@ -60,14 +80,14 @@ Tween Tween::MoveLocal(SceneObject& object, Axis axis, float to, float seconds) 
 }
 
 Tween Tween::MoveAnchored(UiRect& rect, Vec2 to, float seconds) {
-  const auto change = ChangeOf(rect, &UiRect::AnchoredPosition, &UiRect::SetAnchoredPosition, to);
-  return Tween(rect.Object(), seconds, change).EndWith(rect);
+  auto change = ChangeOf(rect, &UiRect::AnchoredPosition, &UiRect::SetAnchoredPosition, to);
+  return Tween(rect.Object(), seconds, std::move(change)).EndWith(rect);
 }
 
 Tween Tween::MoveAnchored(UiRect& rect, Axis axis, float to, float seconds) {
   if (axis == Axis::Z) throw Error("an anchored position has no z");
-  const auto change = ChangeOfAxis(rect, &UiRect::AnchoredPosition, &UiRect::SetAnchoredPosition, axis, to);
-  return Tween(rect.Object(), seconds, change).EndWith(rect);
+  auto change = ChangeOfAxis(rect, &UiRect::AnchoredPosition, &UiRect::SetAnchoredPosition, axis, to);
+  return Tween(rect.Object(), seconds, std::move(change)).EndWith(rect);
 }
 
 Tween Tween::Rotate(SceneObject& object, Vec3 eulerAngles, float seconds) {
@@ -75,11 +95,10 @@ Tween Tween::Rotate(SceneObject& object, Vec3 eulerAngles, float seconds) {
 }
 
 Tween Tween::RotateBy(SceneObject& object, Vec3 eulerAngles, float seconds) {
-  return {object, seconds, [=, target = &object] {
-            return [=, from = target->LocalRotation()](float share) {
-              target->SetLocalRotation(from * FromEuler(eulerAngles * share));
-            };
-          }};
+  const auto turn = [=, target = &object](Quat from, float share) {
+    target->SetLocalRotation(from * FromEuler(eulerAngles * share));
+  };
+  return {object, seconds, MakeChange([target = &object] { return target->LocalRotation(); }, turn)};
 }
 
 Tween Tween::Scale(SceneObject& object, Vec3 to, float seconds) {
@@ -88,14 +107,14 @@ Tween Tween::Scale(SceneObject& object, Vec3 to, float seconds) {
 
 Tween Tween::Fade(Component& visual, float to, float seconds) {
   const Paint paint(visual);
-  const auto change = Change([paint] { return paint.Get().a; }, std::bind_front(&Paint::SetOpacity, paint), to);
-  return Tween(visual.Object(), seconds, change).EndWith(visual);
+  auto change = Mixing([paint] { return paint.Get().a; }, std::bind_front(&Paint::SetOpacity, paint), to);
+  return Tween(visual.Object(), seconds, std::move(change)).EndWith(visual);
 }
 
 Tween Tween::Tint(Component& visual, Color to, float seconds) {
   const Paint paint(visual);
-  const auto change = Change(std::bind_front(&Paint::Get, paint), std::bind_front(&Paint::Set, paint), to);
-  return Tween(visual.Object(), seconds, change).EndWith(visual);
+  auto change = Mixing(std::bind_front(&Paint::Get, paint), std::bind_front(&Paint::Set, paint), to);
+  return Tween(visual.Object(), seconds, std::move(change)).EndWith(visual);
 }
 
 Tween Tween::Type(Text& text, std::string content, float seconds) {
@@ -109,7 +128,7 @@ Tween Tween::Type(Text& text, std::string content, float seconds) {
 }
 
 Tween Tween::Value(SceneObject& owner, float from, float to, float seconds, Callback<float> set) {
-  return {owner, seconds, Change([from] { return from; }, std::move(set), to)};
+  return {owner, seconds, Mixing([from] { return from; }, std::move(set), to)};
 }
 
 Tween Tween::Sequence(SceneObject& owner) { return {owner, 0, nullptr}; }
