@@ -78,11 +78,12 @@ void Transform::KeepWorldPoseUnder(const Transform* parent) {
   localScale_ = {scale[0][0], scale[1][1], scale[2][2]};
 }
 
-void Transform::MarkStale() {
-  // Before the walk stops: a transform without a parent stays stale, since its position is its local one.
-  if (isWatched_ && !std::exchange(isListedMoved_, true)) moved_.push_back(this);
-  // A child is never fresher than its parent, so the walk can stop at what is stale already.
-  if (isStale_) return;
+void Transform::ListMoved() {
+  isListedMoved_ = true;
+  moved_.push_back(this);
+}
+
+void Transform::MarkTreeStale() {
   isStale_ = true;
   for (Transform* child : children_) child->MarkStale();
 }

@@ -62,7 +62,15 @@ class Transform : public Mortal {
   std::vector<Transform*> children_;
 
  private:
-  void MarkStale();
+  /// Inline, since most changes come to a transform that is stale already, and then cost no more than its tests.
+  void MarkStale() {
+    // Before the walk stops: a transform without a parent stays stale, since its position is its local one.
+    if (isWatched_ && !isListedMoved_) ListMoved();
+    // A child is never fresher than its parent, so the walk can stop at what is stale already.
+    if (!isStale_) MarkTreeStale();
+  }
+  void ListMoved();
+  void MarkTreeStale();
   void Refresh() const;
   void KeepWorldPoseUnder(const Transform* parent);
 
