@@ -71,7 +71,7 @@ void Animator::Rewind(const AnimationState* state) {
   state_ = nullptr;
   opening_ = state;
   parameters_ = 0;
-  if (const auto binding = std::exchange(binding_, nullptr)) binding->Restore();
+  LetGoOfBinding();
 }
 
 void Animator::JoinFrame() { running.Add(*this, seat_); }
@@ -86,7 +86,11 @@ void Animator::Step(float seconds) {
 
 void Animator::Advance(float seconds) {
   time_ += seconds;
-  if (!isHolding_ && !(Show() && RaiseDueEvents())) return;
+  if (!isHolding_) {
+    if (!Show()) return;
+    // Most steps raise nothing, and then cost no more than this test.
+    if (IsEventDue() && !RaiseDueEvents()) return;
+  }
   if (time_ + kSlack < state_->seconds) return;
 
   const AnimationState* next = TakeSuccessor(*state_);
@@ -117,7 +121,9 @@ bool Animator::Enter(const AnimationState& state) {
   // A clip that does not fit its object is one fault, and still takes its time.
   Guarded([&] {
     frames_.Use(controller, sprites);
-    binding_ = std::make_shared<ClipBinding>(state, Object(), frames_);
+    if (!spare_) spare_ = std::make_shared<ClipBinding>();
+    spare_->Bind(state, Object(), frames_);
+    binding_ = std::move(spare_);
   });
   return Show();
 }
@@ -125,13 +131,32 @@ bool Animator::Enter(const AnimationState& state) {
 bool Animator::Leave() {
   const std::uint32_t rewinds = rewinds_;
   const AnimationState& state = *state_;
-  if (const auto binding = std::exchange(binding_, nullptr)) binding->Restore();
+  LetGoOfBinding();
   return rewinds == rewinds_ && Notify(state, &StateBehaviour::OnStateExit);
 }
 
+void Animator::LetGoOfBinding() {
+  const auto binding = std::exchange(binding_, nullptr);
+  if (!binding) return;
+  binding->Restore();
+  // One that a script let go of while it showed has that showing still to finish.
+  if (binding.use_count() > 1) return;
+  binding->Forget();
+  spare_ = binding;
+}
+
 bool Animator::Show() {
+  ClipBinding* binding = binding_.get();
+  if (!binding) return true;
   const std::uint32_t rewinds = rewinds_;
-  if (const auto binding = binding_) binding->Show(time_ + kSlack >= state_->seconds ? state_->seconds : time_);
+  const float time = time_ + kSlack >= state_->seconds ? state_->seconds : time_;
+  if (binding->RunsScripts()) {
+    // A script may rewind the animator, which lets go of the binding while it shows.
+    const std::shared_ptr<ClipBinding> held = binding_;
+    held->Show(time);
+  } else {
+    binding->Show(time);
+  }
   return rewinds == rewinds_;
 }
 
@@ -144,9 +169,13 @@ bool Animator::Notify(const AnimationState& state, void (StateBehaviour::*notice
   return true;
 }
 
+bool Animator::IsEventDue() const {
+  return nextEvent_ < state_->events.size() && state_->events[nextEvent_].time <= time_ + kSlack;
+}
+
 bool Animator::RaiseDueEvents() {
   const std::uint32_t rewinds = rewinds_;
-  while (nextEvent_ < state_->events.size() && state_->events[nextEvent_].time <= time_ + kSlack) {
+  while (IsEventDue()) {
     Guarded([this] { Raise(state_->events[nextEvent_++].method); });
     if (rewinds != rewinds_) return false;
   }

@@ -70,14 +70,20 @@ class Animator : public Component {
   // These yield false when a script has rewound, deactivated or removed the animator meanwhile.
   bool Enter(const AnimationState& state);
   bool Leave();
+  /// Puts back what the binding changed, and keeps its room for the next entry when nothing else holds it.
+  void LetGoOfBinding();
   bool Show();
   bool Notify(const AnimationState& state, void (StateBehaviour::*notice)(Animator&));
   bool RaiseDueEvents();
+  bool IsEventDue() const;
   void Raise(const std::string& method);
 
   const AnimationState* state_ = nullptr;
   const AnimationState* opening_ = nullptr;
   std::shared_ptr<ClipBinding> binding_;
+  /// Forgotten, and bound anew at the next entry, so that entering a state allocates nothing once the animator has
+  /// played its largest clip.
+  std::shared_ptr<ClipBinding> spare_;
   float time_ = 0;
   size_t nextEvent_ = 0;
   bool isHolding_ = false;

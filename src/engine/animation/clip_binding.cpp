@@ -22,7 +22,9 @@ SceneObject& FindTarget(SceneObject& root, std::string_view path) {
 
 }  // namespace
 
-ClipBinding::ClipBinding(const AnimationState& state, SceneObject& root, SpriteFrames& sprites) : state_(&state) {
+void ClipBinding::Bind(const AnimationState& state, SceneObject& root, SpriteFrames& sprites) {
+  Forget();
+  state_ = &state;
   tracks_.reserve(state.tracks.size());
   targets_.reserve(state.tracks.size());
   for (const AnimationTrack& track : state.tracks) {
@@ -30,35 +32,50 @@ ClipBinding::ClipBinding(const AnimationState& state, SceneObject& root, SpriteF
     target.object = FindTarget(root, track.path);
     target.Capture(track, sprites);
     tracks_.push_back({.life = target.object.GetLife().get()});
+    runsScripts_ = runsScripts_ || track.property == TrackProperty::Active || track.property == TrackProperty::Collider;
   }
+  isRestored_ = false;
+}
+
+void ClipBinding::Forget() {
+  isRestored_ = true;
+  runsScripts_ = false;
+  tracks_.clear();
+  targets_.clear();
 }
 
 void ClipBinding::Show(float time) {
   std::array<Change, kChangesAtOnce> changes;
-  for (size_t first = 0; first < tracks_.size(); first += changes.size()) {
+  const size_t size = tracks_.size();
+  for (size_t first = 0; first < size; first += changes.size()) {
+    const size_t end = std::min(first + changes.size(), size);
     size_t count = 0;
-    for (size_t i = first; i < std::min(first + changes.size(), tracks_.size()); ++i) {
+    for (size_t i = first; i < end; ++i) {
       Track& track = tracks_[i];
-      if (track.still.Holds(time)) continue;
-      AnimationTrack::Stretch still;
-      const AnimationTrack& animated = state_->tracks[i];
-      const glm::vec4 value = animated.ValueAt(time, still);
-      if (value == track.shown) {
-        track.still = still;
-        continue;
+      glm::vec4 value;
+      if (track.span.stretch.Holds(time)) {
+        if (!track.span.towards) continue;
+        value = AnimationTrack::ValueIn(track.span, time);
+      } else {
+        value = state_->tracks[i].ValueAt(time, track.span);
       }
+      if (value == track.shown) continue;
       __builtin_prefetch(track.life);
-      targets_[i].Prefetch(animated.property);
-      changes[count++] = {i, {value.x, value.y, value.z, value.w}, still.from, still.until};
+      // The clip's tracks are shared by all the animators that play it, and so are at hand.
+      targets_[i].Prefetch(state_->tracks[i].property);
+      changes[count++] = {i, {value.x, value.y, value.z, value.w}};
     }
     for (const Change& change : std::span(changes).first(count)) {
       // Switching a child on runs scripts, which may do anything.
       if (isRestored_) return;
       Track& track = tracks_[change.track];
-      if (!track.life->alive) continue;
+      if (!track.life->alive) {
+        // Not shown, so not held either.
+        track.span = {};
+        continue;
+      }
       const glm::vec4 value(change.value[0], change.value[1], change.value[2], change.value[3]);
       track.shown = value;
-      track.still = {change.stillFrom, change.stillUntil};
       targets_[change.track].Show(value);
     }
   }

@@ -14,15 +14,25 @@
 /// so one clip suits templates of any size and orientation.
 ///
 /// `Show` runs every frame for every animator, and most values stand still for most of a clip, so what it reads for
-/// each track lies in a compact array of its own: the value shown and how long the track holds it. The rest, which it
-/// reaches only when a value changes, lies apart, and is fetched for all the changes of a frame before the first is
-/// set.
+/// each track lies in a compact array of its own: the value shown, and the span of the keys that the time fell in
+/// last, which tells how long the track holds it or, while it moves, between which keys. The rest, which it reaches
+/// only when a value changes, lies apart, and is fetched for all the changes of a frame before the first is set.
 class ClipBinding {
  public:
+  /// Shows nothing until it is bound.
+  ClipBinding() = default;
   /// Throws a `DataError` when a child, component or sprite is missing.
-  ClipBinding(const AnimationState& state, SceneObject& root, SpriteFrames& sprites);
+  ClipBinding(const AnimationState& state, SceneObject& root, SpriteFrames& sprites) { Bind(state, root, sprites); }
+
+  /// Forgets what it was bound to, and keeps the room for this state's tracks. Throws as the constructor does, and then
+  /// shows nothing.
+  void Bind(const AnimationState& state, SceneObject& root, SpriteFrames& sprites);
+  /// Lets go of its objects and pictures, and shows nothing until it is bound again.
+  void Forget();
 
   void Show(float time);
+  /// Whether showing a value may run scripts, which may do anything, the binding's end among it.
+  bool RunsScripts() const { return runsScripts_; }
   /// Asks for what `Show` reads of every track to be fetched from memory.
   void Prefetch() const;
   /// Puts back what it found. From then on it shows nothing.
@@ -33,8 +43,9 @@ class ClipBinding {
     /// A value is set only when it changes, which leaves scripts free to override a still one. Not a number before
     /// the first, so that it equals none.
     glm::vec4 shown{std::numeric_limits<float>::quiet_NaN()};
-    /// While the time is in it, the track holds `shown`, which has been set.
-    AnimationTrack::Stretch still;
+    /// Empty until the first value. While the time is in a span that holds, the track holds `shown`, which has been
+    /// set.
+    AnimationTrack::Span span;
     /// Its target's, which tells whether that is still there without a visit to the target.
     const Life* life;
   };
@@ -43,8 +54,6 @@ class ClipBinding {
   struct Change {
     size_t track;
     std::array<float, 4> value;
-    float stillFrom;
-    float stillUntil;
   };
 
   /// In the order of use: what `Show` needs to move an object comes first, then what it needs to picture it or switch
@@ -74,9 +83,10 @@ class ClipBinding {
     bool restFlag = false;
   };
 
-  const AnimationState* state_;
+  const AnimationState* state_ = nullptr;
   /// One of each for each of the state's tracks, in the same order.
   std::vector<Track> tracks_;
   std::vector<Target> targets_;
-  bool isRestored_ = false;
+  bool isRestored_ = true;
+  bool runsScripts_ = false;
 };

@@ -201,19 +201,26 @@ glm::vec4 AnimationTrack::ValueAt(float time) const {
 }
 
 glm::vec4 AnimationTrack::ValueAt(float time, Stretch& still) const {
+  Span span;
+  const glm::vec4 value = ValueAt(time, span);
+  still = span.towards ? Stretch() : span.stretch;
+  return value;
+}
+
+glm::vec4 AnimationTrack::ValueAt(float time, Span& span) const {
   constexpr float kForever = std::numeric_limits<float>::infinity();
   const auto to = std::ranges::upper_bound(keys, time, {}, &Key::time);
   if (to == keys.begin()) {
-    still = {-kForever, to->time};
+    span = {{-kForever, to->time}};
     return to->value;
   }
   const Key& from = *std::prev(to);
   if (to == keys.end() || to->ease == Ease::Step) {
-    still = {from.time, to == keys.end() ? kForever : to->time};
+    span = {{from.time, to == keys.end() ? kForever : to->time}};
     return from.value;
   }
-  still = {};
-  return glm::mix(from.value, to->value, Eased(to->ease, (time - from.time) / (to->time - from.time)));
+  span = {{from.time, to->time}, &*to};
+  return ValueIn(span, time);
 }
 
 Asset<AnimationController> AnimationController::FromResource(std::string_view path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/common.hpp>
 #include <glm/vec4.hpp>
 #include <string>
 #include <vector>
@@ -27,9 +28,24 @@ struct AnimationTrack {
     bool Holds(float time) const { return from <= time && time < until; }
   };
 
+  /// The stretch from one key to the next that a time falls in, and the key that the value moves towards over it:
+  /// null while the value holds.
+  struct Span {
+    Stretch stretch;
+    const Key* towards = nullptr;
+  };
+
   glm::vec4 ValueAt(float time) const;
   /// Also gives the stretch around `time` over which the value stays as it is; an empty one while it changes.
   glm::vec4 ValueAt(float time, Stretch& still) const;
+  /// Also gives the span that `time` falls in.
+  glm::vec4 ValueAt(float time, Span& span) const;
+  /// The same as `ValueAt` for a time in a span that moves, without looking for the keys again.
+  static glm::vec4 ValueIn(const Span& span, float time) {
+    const Key& from = span.towards[-1];
+    const float progress = (time - span.stretch.from) / (span.stretch.until - span.stretch.from);
+    return glm::mix(from.value, span.towards->value, Eased(span.towards->ease, progress));
+  }
 
   /// From the animator's object down; empty for that object itself.
   std::string path;

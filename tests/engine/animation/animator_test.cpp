@@ -162,12 +162,19 @@ TEST_F(AnimatorTest, FramesShareTheClipEvenly) {
   EXPECT_EQ(frameAt(0.76f), "walk_4");
 }
 
-TEST_F(AnimatorTest, AValueHoldsOverItsWholeStillStretch) {
+TEST_F(AnimatorTest, AValueHoldsOverItsWholeStillStretchAndMovesAsItsSpanTells) {
   const auto controller = AnimationController::FromText(R"({"states": {"A": {"seconds": 1, "tracks": {
-      "sprite": "walk_#4", "opacity": {"0.25": 1, "0.5 InQuad": 0, "0.75": 0}, "Spark.active": {"0.3": true, "0.6": false}}}}})");
+      "sprite": "walk_#4", "opacity": {"0.25": 1, "0.5 InQuad": 0, "0.75": 0}, "Spark.active": {"0.3": true, "0.6": false},
+      "position": {"0.1": 0, "0.4 OutBack": 1, "0.40": [0, 2], "0.7 InOutSine": [3, 1], "end": 0}}}}})");
   for (const AnimationTrack& track : controller->states[0].tracks) {
     for (int step = -10; step <= 110; ++step) {
       const float time = static_cast<float>(step) / 100;
+      AnimationTrack::Span span;
+      EXPECT_EQ(track.ValueAt(time, span), track.ValueAt(time));
+      EXPECT_TRUE(span.stretch.Holds(time)) << time;
+      for (float later = time; span.towards && span.stretch.Holds(later); later += 0.01f) {
+        EXPECT_EQ(AnimationTrack::ValueIn(span, later), track.ValueAt(later)) << time << " " << later;
+      }
       AnimationTrack::Stretch still;
       const glm::vec4 value = track.ValueAt(time, still);
       EXPECT_EQ(value, track.ValueAt(time));
@@ -179,6 +186,18 @@ TEST_F(AnimatorTest, AValueHoldsOverItsWholeStillStretch) {
       }
     }
   }
+}
+
+TEST_F(AnimatorTest, AStillValueIsAScriptsToOverrideUntilTheClipMovesItAgain) {
+  Play(R"({"states": {"A": {"seconds": 0.5, "loop": true, "tracks": {"scale": {"0": 1, "0.1": 3}}}}})");
+  RunFrames(12);
+  EXPECT_EQ(object.LocalScale(), Vec3(6));
+  object.SetLocalScale(Vec3(5));
+  RunFrames(12);
+  EXPECT_EQ(object.LocalScale(), Vec3(5));
+  RunFrames(9);
+  EXPECT_GT(object.LocalScale().x, 2);
+  EXPECT_LT(object.LocalScale().x, 5);
 }
 
 TEST_F(AnimatorTest, AChangedPrefixIsLookedUpAtTheNextEntry) {
