@@ -70,7 +70,8 @@ class Transform : public Mortal {
     if (!isStale_) MarkTreeStale();
   }
   void ListMoved();
-  void MarkTreeStale();
+  /// Kept apart, or the compiler folds the walk into `MarkStale` and then calls that instead.
+  [[gnu::noinline]] void MarkTreeStale();
   void Refresh() const;
   void KeepWorldPoseUnder(const Transform* parent);
 
