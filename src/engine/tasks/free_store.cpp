@@ -12,20 +12,10 @@ constexpr bool kKeepsMemory = false;
 constexpr bool kKeepsMemory = true;
 #endif
 
+/// It frees nothing when its thread ends, so that what is given back as the program ends, after the thread's own
+/// objects are gone, still finds it; what it holds then goes with the process.
 class Store {
  public:
-  Store() = default;
-  Store(const Store&) = delete;
-  Store& operator=(const Store&) = delete;
-  ~Store() {
-    for (Free*& first : free_) {
-      while (Free* memory = first) {
-        first = memory->next;
-        ::operator delete(memory);
-      }
-    }
-  }
-
   static bool Keeps(std::size_t size) { return kKeepsMemory && size > 0 && KindOf(size) < kKinds; }
 
   void* Take(std::size_t size) {

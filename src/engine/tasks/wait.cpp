@@ -34,14 +34,14 @@ class WaitList {
     ++vacancies_;
   }
 
-  /// `visit(wait, due)` for each wait, but for the blocks in which none can end before `after`.
+  /// `visit(wait, due)` for each wait, but for the blocks in which none can end by `now`.
   template <class Visit>
-  void ForEach(double after, Visit&& visit) {
+  void ForEach(double now, Visit&& visit) {
     CloseGaps();
     ++walks_;
     const size_t count = entries_.size();
     for (size_t block = 0; block * kBlock < count; ++block) {
-      if (earliest_[block] > after) continue;
+      if (earliest_[block] > now) continue;
       for (size_t i = block * kBlock, end = std::min(count, i + kBlock); i < end; ++i) {
         Wait* wait = entries_[i].wait;
         if (!wait) continue;
@@ -105,8 +105,8 @@ Wait Timed(WakePhase phase, double now, float seconds) {
 void Wait::WakeDue(WakePhase phase) {
   // Real time goes on during the walk, and each wait reads it afresh, as though it were alone: so only a walk of game
   // time, which stands, passes over blocks.
-  const auto walk = [phase, frame = Time::Frame()](double after, auto now) {
-    Waiting(phase).ForEach(after, [&](Wait& wait, const Due& due) {
+  const auto walk = [phase, frame = Time::Frame()](double latest, auto now) {
+    Waiting(phase).ForEach(latest, [&](Wait& wait, const Due& due) {
       const bool isDue = frame > due.frame && !(now() < due.time);
       if (!isDue && !(due.cancellable && due.cancellable->IsCancelled())) return;
       wait.Leave();
