@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <type_traits>
 #include <vector>
 
 struct NoData {};
+struct NoKey {};
 
 /// The members that a phase of the frame visits, in the order in which they joined.
 ///
@@ -12,9 +14,19 @@ struct NoData {};
 /// dangling entry. Anything may join or leave during a walk: who leaves is skipped, and who joins waits for the next.
 /// Each entry may carry `Data` beside the member: what a walk needs to know of every member, so that it reaches only
 /// the members that it acts on.
-template <class T, class Data = NoData>
+///
+/// A `Key`, given the data of an entry, tells the least bound of a walk that must reach it. The roster then keeps, for
+/// each block of `kBlock` entries, the least key of those that joined it, and a walk up to a bound passes over the
+/// blocks whose least key is above it.
+template <class T, class Data = NoData, class Key = NoKey>
 class Roster {
+  static constexpr bool kKeyed = !std::is_same_v<Key, NoKey>;
+  using KeyOf =
+      typename std::conditional_t<kKeyed, std::invoke_result<Key, const Data&>, std::type_identity<NoKey>>::type;
+
  public:
+  static constexpr size_t kBlock = 16;
+
   class Seat {
    public:
     Seat() = default;
@@ -52,6 +64,14 @@ class Roster {
     seat.roster_ = this;
     seat.index_ = entries_.size();
     entries_.push_back({&member, &seat, data});
+    if constexpr (kKeyed) {
+      const KeyOf key = Key{}(data);
+      if (seat.index_ % kBlock == 0) {
+        least_.push_back(key);
+      } else {
+        least_.back() = std::min(least_.back(), key);
+      }
+    }
   }
 
   /// `visit` takes a member, or a member and its data.
@@ -74,15 +94,20 @@ class Roster {
     };
     for (size_t i = 0; i < count; ++i) {
       (prepareAt(i + Aheads, Aheads), ...);
-      T* member = entries_[i].member;
-      if (!member) continue;
-      if constexpr (std::is_invocable_v<Visit&, T&, const Data&>) {
-        // A copy, since the visit may add members and so move the entries.
-        const Data data = entries_[i].data;
-        visit(*member, data);
-      } else {
-        visit(*member);
-      }
+      VisitAt(i, visit);
+    }
+  }
+
+  /// The same as `ForEach`, but passing over the blocks in which every key is above `bound`.
+  template <class Visit>
+    requires kKeyed
+  void ForEachUpTo(const KeyOf& bound, Visit&& visit) {
+    CloseGaps();
+    const Walk walk(walks_);
+    const size_t count = entries_.size();
+    for (size_t block = 0; block * kBlock < count; ++block) {
+      if (least_[block] > bound) continue;
+      for (size_t i = block * kBlock, end = std::min(count, i + kBlock); i < end; ++i) VisitAt(i, visit);
     }
   }
 
@@ -101,14 +126,40 @@ class Roster {
     int& count;
   };
 
+  template <class Visit>
+  void VisitAt(size_t index, Visit& visit) {
+    T* member = entries_[index].member;
+    if (!member) return;
+    if constexpr (std::is_invocable_v<Visit&, T&, const Data&>) {
+      // A copy, since the visit may add members and so move the entries.
+      const Data data = entries_[index].data;
+      visit(*member, data);
+    } else {
+      visit(*member);
+    }
+  }
+
   void CloseGaps() {
     if (walks_ > 0 || vacancies_ * 4 <= entries_.size()) return;
     std::erase_if(entries_, [](const Entry& entry) { return !entry.member; });
     for (size_t i = 0; i < entries_.size(); ++i) entries_[i].seat->index_ = i;
+    if constexpr (kKeyed) {
+      least_.clear();
+      for (size_t begin = 0; begin < entries_.size(); begin += kBlock) {
+        KeyOf least = Key{}(entries_[begin].data);
+        for (size_t i = begin + 1, end = std::min(entries_.size(), begin + kBlock); i < end; ++i) {
+          least = std::min(least, Key{}(entries_[i].data));
+        }
+        least_.push_back(least);
+      }
+    }
     vacancies_ = 0;
   }
 
   std::vector<Entry> entries_;
+  /// For each block of `kBlock` entries, no more than the key of any member in it: who leaves keeps their key there
+  /// until the gaps close.
+  [[no_unique_address]] std::conditional_t<kKeyed, std::vector<KeyOf>, NoKey> least_;
   size_t vacancies_ = 0;
   int walks_ = 0;
 };

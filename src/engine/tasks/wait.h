@@ -1,19 +1,16 @@
 #pragma once
 
-#include <cstddef>
-
+#include "engine/core/roster.h"
 #include "engine/tasks/strand.h"
 
 /// The point of the frame at which a wait can end.
 enum class WakePhase { RealTime, Routines, EndOfFrame };
 
-class WaitList;
-
 /// A wait for frames or time. Those that end in one phase resume in the order in which they began.
 ///
-/// What makes a wait due is plain data, kept in its phase's list beside it, so that a walk reaches only the waits
-/// that end; and the list keeps, for each block of its waits, the earliest time at which one of them can end, so that
-/// a walk of timed waits passes over the blocks of those that go on. A strand gains tokens only while it runs, so
+/// What makes a wait due is plain data, kept in its phase's roster beside it, so that a walk reaches only the waits
+/// that end; and the roster keeps, for each block of its waits, the earliest time at which one of them can end, so
+/// that a walk of timed waits passes over the blocks of those that go on. A strand gains tokens only while it runs, so
 /// whether a wait can be cancelled while it sleeps is known when it begins, and only the tokens of those that can are
 /// looked at.
 class [[nodiscard]] Wait : Sleeper {
@@ -30,7 +27,6 @@ class [[nodiscard]] Wait : Sleeper {
   Wait(WakePhase phase, long frame, double time) : phase_(phase), due_{frame, time} {}
   Wait(const Wait&) = delete;
   Wait& operator=(const Wait&) = delete;
-  ~Wait() { Leave(); }
 
   /// Resumes every wait of the phase that is due. For the engine's frame.
   static void WakeDue(WakePhase phase);
@@ -44,16 +40,20 @@ class [[nodiscard]] Wait : Sleeper {
   void await_resume() const { ThrowIfCancelled(); }
 
  private:
-  friend class WaitList;
+  /// No later than the time at which a wait can end.
+  struct Earliest {
+    double operator()(const Due& due) const;
+  };
+  using Waits = Roster<Wait, Due, Earliest>;
 
+  /// The waits of the phase, in the order in which they began.
+  static Waits& Waiting(WakePhase phase);
   void Enlist();
-  void Leave();
 
   WakePhase phase_;
   Due due_;
-  /// The list of its phase while it waits, and its place there.
-  WaitList* list_ = nullptr;
-  size_t index_ = 0;
+  /// Its place among the waits of its phase while it waits.
+  Waits::Seat seat_;
 };
 
 /// Goes on during a pause.
