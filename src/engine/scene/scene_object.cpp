@@ -10,18 +10,25 @@ int objectCount = 0;
 
 SceneObject& AsObject(Transform* transform) { return static_cast<SceneObject&>(*transform); }
 
+/// "a/b/c" gives "a" and "b/c".
+std::pair<std::string_view, std::string_view> SplitFirstName(std::string_view path) {
+  const size_t slash = path.find('/');
+  return {path.substr(0, slash), slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1)};
+}
+
+}  // namespace
+
 /// The components that a change of the tree is to call, as one stack for every change under way: a callback that
 /// changes another object pushes that change's components above these, and takes them off again before it returns.
 /// Pools activate, move and strip objects many times a frame, and so no change allocates a list of its own. A removed
 /// component stays in memory until the frame is over, so a raw pointer to one stays valid for the whole walk.
-class DueCalls {
+class SceneObject::DueCalls {
  public:
   DueCalls() : begin_(stack.size()) {}
   DueCalls(const DueCalls&) = delete;
   DueCalls& operator=(const DueCalls&) = delete;
   ~DueCalls() { stack.resize(begin_); }
 
-  static std::vector<Component*>& Stack() { return stack; }
   void Add(Component& component) const { stack.push_back(&component); }
 
   /// Over those pushed by this change, also when a call pushes more for another.
@@ -35,14 +42,6 @@ class DueCalls {
   static inline std::vector<Component*> stack;
   size_t begin_;
 };
-
-/// "a/b/c" gives "a" and "b/c".
-std::pair<std::string_view, std::string_view> SplitFirstName(std::string_view path) {
-  const size_t slash = path.find('/');
-  return {path.substr(0, slash), slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1)};
-}
-
-}  // namespace
 
 Ref<SceneObject> SceneObject::Create(std::string name, const Ref<SceneObject>& parent) {
   SceneObject& object = *new SceneObject();
@@ -69,16 +68,16 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::RefreshActive() {
   // Every flag changes before any callback runs, so that each callback sees the whole tree as it will be.
   const DueCalls affected;
-  SpreadActive(DueCalls::Stack());
+  SpreadActive(affected);
   affected.ForEach([](Component& component) { component.CreateIfDue(); });
   affected.ForEach([](Component& component) { component.Settle(); });
 }
 
-void SceneObject::SpreadActive(std::vector<Component*>& affected) {
+void SceneObject::SpreadActive(const DueCalls& affected) {
   const bool active = isActiveSelf_ && !isDying_ && (!parent_ || AsObject(parent_).isActive_);
   if (active == isActive_) return;
   isActive_ = active;
-  for (const auto& component : components_) affected.push_back(component.get());
+  for (const auto& component : components_) affected.Add(*component);
   for (Transform* child : children_) AsObject(child).SpreadActive(affected);
 }
 

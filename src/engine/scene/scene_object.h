@@ -145,6 +145,7 @@ class SceneObject final : public Transform {
   friend Component;
   /// Yields true to end the walk.
   using Visitor = std::function<bool(SceneObject&)>;
+  class DueCalls;
 
   SceneObject() = default;
 
@@ -161,7 +162,8 @@ class SceneObject final : public Transform {
   void Detach(Component& component);
   void RemoveMatching(bool (*matches)(Component&));
   void RefreshActive();
-  void SpreadActive(std::vector<Component*>& affected);
+  /// Sets whether each object of the subtree is active, and adds to `affected` the components of those that change.
+  void SpreadActive(const DueCalls& affected);
   void RequireAlive(std::string_view action) const;
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
