@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/draw_list.h"
+#include "engine/scene/classes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
 
@@ -26,11 +27,11 @@ struct Standing {
 
   void Enter(const SceneObject& object) {
     for (const auto& component : object.Components()) {
-      if (const auto* canvas = dynamic_cast<const Canvas*>(component.get())) {
+      if (const auto* canvas = component->Class().Cast<Canvas>(*component)) {
         isOnCanvas = true;
         isSwitchedOff |= !canvas->IsEnabled();
         order = canvas->order;
-      } else if (const auto* page = dynamic_cast<const PageGroup*>(component.get()); page && page->IsEnabled()) {
+      } else if (const auto* page = component->Class().Cast<PageGroup>(*component); page && page->IsEnabled()) {
         context.alpha *= std::clamp(page->alpha, 0.f, 1.f);
         blocksInput &= page->blocksInput;
         isInteractable &= page->interactable;
@@ -88,11 +89,11 @@ class Survey {
     Standing below = standing;
     bool isList = false;
     for (const auto& component : object.Components()) {
-      auto* element = dynamic_cast<UiElement*>(component.get());
+      auto* element = component->Class().Cast<UiElement>(*component);
       if (!element || !element->IsRunning()) continue;
       entries_.push_back({element, standing.context, standing.order});
       below.PassBelow(*element);
-      isList = isList || dynamic_cast<Layout*>(element);
+      isList = isList || component->Class().Cast<Layout>(*component);
     }
     for (int i = 0; i < object.ChildCount(); ++i) {
       const SceneObject& child = object.Child(i);

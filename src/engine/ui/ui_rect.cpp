@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/classes.h"
 #include "engine/ui/align.h"
 
 REGISTER_CLASS(UiRect);
@@ -46,7 +47,7 @@ Vec2 MarginShift(const Insets& margin, Vec2 pivot) { return margin.Min() - margi
 template <class Call>
 void ForEachElement(const SceneObject& object, Call call) {
   for (const auto& component : object.Components()) {
-    if (auto* element = dynamic_cast<UiElement*>(component.get())) call(*element);
+    if (auto* element = component->Class().Cast<UiElement>(*component)) call(*element);
   }
 }
 
