@@ -3,7 +3,9 @@
 #include "app/global_scene_data.h"
 #include "battle/battle_state.h"
 #include "engine/core/game_time.h"
+#include "engine/core/heap.h"
 #include "engine/device/input.h"
+#include "engine/tasks/task.h"
 #include "engine/ui/input_field.h"
 #include "framework/events/battle_events.h"
 #include "framework/takeover.h"
@@ -19,6 +21,13 @@ void HandleSpeedKeys() {
   if (Input::WasKeyPressed("B")) Time::SetScale(1);
 }
 
+/// The lobby need not hold the memory of the battle's crowd, whose last objects go in the frames after it ends.
+Task<> GiveBackBattleMemory() {
+  co_await NextFrame();
+  co_await NextFrame();
+  Heap::GiveBackFreePages();
+}
+
 }  // namespace
 
 void LevelState::OnStateUpdate() { GlobalData::ClearAI(); }
@@ -30,6 +39,7 @@ void BattleState::OnStateExit() {
   EventCenter::TriggerEvent(
       ShowOverUIEvent{.IsOn = false, .IsWin = true, .CurrentLevel = GlobalData::levelId, .PlayHP = -1});
   EventCenter::TriggerEvent(ShowBattleUIEvent{false, isEndless_, assistantId_});
+  GiveBackBattleMemory();
 }
 
 template <class Event>

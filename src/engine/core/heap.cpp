@@ -1,0 +1,5 @@
+#include "engine/core/heap.h"
+
+#include <malloc.h>
+
+void Heap::GiveBackFreePages() { malloc_trim(0); }
