@@ -184,10 +184,19 @@ void AICreateManager::UpdateAILayer() {
   time_ += Time::Delta();
   if (time_ < intervalTime_) return;
   time_ = 0;
-  std::vector<Enemy> enemies = GlobalData::AiPool;
-  std::erase_if(enemies, [](const Enemy& enemy) { return !enemy || enemy->ai->IsBoss || !enemy->Picture(); });
-  std::ranges::stable_sort(enemies, std::greater(), [](const Enemy& enemy) { return enemy->Position().z; });
-  for (int order = 0; const Enemy& enemy : enemies) enemy->Picture()->sortingOrder = order++;
+  // Each enemy's depth and picture are read once, not at every comparison of the sort.
+  struct Drawn {
+    float depth;
+    SpriteRenderer* picture;
+  };
+  std::vector<Drawn> drawn;
+  drawn.reserve(GlobalData::AiPool.size());
+  for (const Enemy& enemy : GlobalData::AiPool) {
+    if (!enemy || enemy->ai->IsBoss) continue;
+    if (const Ref<SpriteRenderer> picture = enemy->Picture()) drawn.push_back({enemy->Position().z, picture.Get()});
+  }
+  std::ranges::stable_sort(drawn, std::greater(), &Drawn::depth);
+  for (int order = 0; const Drawn& enemy : drawn) enemy.picture->sortingOrder = order++;
 }
 
 REGISTER_CLASS(AICreateManager);
