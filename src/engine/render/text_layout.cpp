@@ -1,5 +1,7 @@
 #include "engine/render/text_layout.h"
 
+#include <ranges>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/font.h"
 
@@ -109,7 +111,9 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect
 float TextLayout::WidthOf(std::string_view text, const TextStyle& style) {
   // Unwrapped, each paragraph is one line, spaces and all.
   float widest = 0;
-  for (const std::string& paragraph : Split(text, '\n')) widest = std::max(widest, Width(Printable(paragraph), style));
+  for (const auto paragraph : std::views::split(text, '\n')) {
+    widest = std::max(widest, Width(Printable(std::string_view(paragraph.begin(), paragraph.end())), style));
+  }
   return widest;
 }
 
