@@ -139,6 +139,8 @@ class AssetBuildTest(unittest.TestCase):
                 "art/dot.svg": '<svg width="64" height="64" data-trim="">' + dot + "</svg>",
                 "art/corner.svg": '<svg width="16" height="16" data-trim="" data-pivot="0 0">' + corner + "</svg>",
                 "art/full.svg": drawing(square("var(--red)"), 'data-trim=""'),
+                "art/Atlas/t/dot.svg": '<svg width="64" height="64" data-trim="4">' + dot + "</svg>",
+                "art/Atlas/t/corner.svg": '<svg width="16" height="16" data-trim="4">' + corner + "</svg>",
             }
         )
         # An octagon round the disc: its corners lie on the picture's edges, 13.3 to either side of their middles and a
@@ -153,6 +155,10 @@ class AssetBuildTest(unittest.TestCase):
         self.assertEqual(self.document("corner.sprite.json")["pivot"], [0, 0])
         # What fills its rectangle gains nothing from an outline.
         self.assertEqual(self.document("full.sprite.json"), {})
+        # In an atlas, and with four faces: the rectangle round what can be seen, or none when that is the whole.
+        atlas = self.document("Atlas/t.atlas.json")["sprites"]
+        self.assertEqual(sorted(map(tuple, np.array(atlas["corner"]["outline"]).reshape(-1, 2))), corner_outline)
+        self.assertNotIn("outline", atlas["dot"])
 
     def test_only_what_changed_is_made_again(self):
         uses_part = drawing('<include href="_part.svg"/>')
@@ -206,7 +212,7 @@ class AssetBuildTest(unittest.TestCase):
             ({"art/a.svg": drawing(square("var(--teal)"))}, "art/a.svg: <rect fill>: var(--teal) is neither"),
             ({"art/a.svg": drawing('<include href="a.svg"/>')}, '"a.svg" includes itself'),
             ({"art/a.svg": drawing("", 'data-border="5 0 5 0"')}, "art/a.svg: data-border: larger"),
-            ({"art/Atlas/t/a.svg": drawing(square("red"), 'data-trim=""')}, "data-trim: only for a drawing of its own"),
+            ({"art/a.svg": drawing(square("red"), 'data-trim="2"')}, "art/a.svg: data-trim: a number of faces"),
             ({"art/a.png": ""}, "art/a.png: only .svg files"),
             ({"sound/s.py": "\nsound = 1 / 0"}, "sound/s.py: line 2 of s.py: ZeroDivisionError"),
             ({"sound/s.py": "from synth import *\nsound = 2 * sine(1, 440)"}, "sound/s.py: the sound clips"),

@@ -16,7 +16,9 @@ SETTINGS = {"data-border": ("border", 4), "data-pivot": ("pivot", 2), "data-pixe
 # A drawing whose root has this attribute is drawn as the polygon round its visible pixels, not as its whole rectangle:
 # large soft lights are mostly an almost clear fringe, and every pixel of a quad costs the same to fill.
 TRIM = "data-trim"
-# Faces of that polygon: more fit a round light closer, and each costs a triangle.
+# Faces of that polygon, unless the drawing gives another number: more fit a round light closer, and each costs a
+# triangle. A rectangle (4) suits small pictures drawn by the hundred, whose triangles cost more to set up than the
+# fill that more faces would save.
 TRIM_FACES = 8
 # Pixels at most this opaque (of 255) are left out: even at full tint they move no channel by a step.
 TRIM_CLEAR = 1
@@ -42,7 +44,11 @@ def read_sprite(studio, text, variant):
     root = studio.draw(text, {name: svg.substitute(value, studio.palette) for name, value in variant.items()})
     settings = {member: read_numbers(root, name, count) for name, (member, count) in SETTINGS.items() if root.get(name)}
     if root.get(TRIM) is not None:
-        settings["trim"] = True
+        with blame(TRIM):
+            faces = root.get(TRIM)
+            if faces and not (faces.isdigit() and 3 <= int(faces) <= 16):
+                raise ContentError("a number of faces from 3 to 16, or nothing")
+        settings["trim"] = int(faces or TRIM_FACES)
         del root.attrib[TRIM]
     width, height = (math.ceil(read_numbers(root, name, 1)) for name in ("width", "height"))
     left, top, right, bottom = settings.get("border", [0] * 4)
@@ -104,9 +110,9 @@ def bleed(pixels):
     return pixels
 
 
-def outline(pixels):
-    """The corners of a convex polygon round every pixel that is not clear, in pixels from the top left, going round
-    counterclockwise on the screen; none when that would not cut a tenth off the rectangle."""
+def outline(pixels, faces):
+    """The corners of a convex polygon of that many faces round every pixel that is not clear, in pixels from the top
+    left, going round counterclockwise on the screen; none when that would not cut a tenth off the rectangle."""
     import numpy as np
 
     height, width = pixels.shape[:2]
@@ -118,8 +124,8 @@ def outline(pixels):
     ys = np.concatenate([rows, rows, rows + 1, rows + 1]).astype(float)
     ys = height - ys
     polygon = [(0.0, 0.0), (width, 0.0), (width, height), (0.0, height)]
-    for face in range(TRIM_FACES):
-        angle = 2 * math.pi * face / TRIM_FACES
+    for face in range(faces):
+        angle = 2 * math.pi * face / faces
         normal = (math.cos(angle), math.sin(angle))
         polygon = cut(polygon, normal, float(np.max(xs * normal[0] + ys * normal[1])))
     polygon = without_straight_corners(polygon)
@@ -157,16 +163,20 @@ def cut(polygon, normal, reach):
     return kept
 
 
-def encode_settings(drawing, settings):
+def settled(drawing, settings):
     """A sprite's settings, with its outline if it is trimmed."""
-    from records import encode_json
-
     settings = dict(settings)
-    if settings.pop("trim", False):
-        corners = outline(paint(drawing))
+    if faces := settings.pop("trim", None):
+        corners = outline(paint(drawing), faces)
         if corners:
             settings["outline"] = [number for corner in corners for number in corner]
-    return encode_json(settings)
+    return settings
+
+
+def encode_settings(drawing, settings):
+    from records import encode_json
+
+    return encode_json(settled(drawing, settings))
 
 
 def encode_png(pixels):
@@ -197,3 +207,16 @@ def encode_atlas(size, placed):
         for (_, (x, y, width, height)), pixels in zip(placed, pool.map(paint_padded, [each for each, _ in placed])):
             atlas[y - PADDING : y + height + PADDING, x - PADDING : x + width + PADDING] = pixels
     return encode_png(atlas)
+
+
+def encode_atlas_index(placed):
+    """Each sprite's place in the atlas and its settings."""
+    from records import encode_json
+
+    def entry(sprite, rect):
+        with blame(sprite.name):
+            return {"rect": rect, **settled(sprite.svg, sprite.settings)}
+
+    with ThreadPoolExecutor() as pool:
+        entries = pool.map(entry, *zip(*placed))
+    return encode_json({"sprites": {sprite.name: each for (sprite, _), each in zip(placed, entries)}})

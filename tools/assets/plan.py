@@ -117,11 +117,9 @@ def plan_texture(file, name, sprite):
 def plan_atlas(folder, name, sprites):
     with blame(folder):
         size, rects = art.pack(sprites)
-    yield Output(f"{name}.png", folder, art.encode_atlas, (size, [(each, rects[each.name]) for each in sprites]))
-    if any(each.settings.get("trim") for each in sprites):
-        raise ContentError(f"{art.TRIM}: only for a drawing of its own, not in an atlas")
-    index = {each.name: {"rect": rects[each.name], **each.settings} for each in sprites}
-    yield json_output(f"{name}.atlas.json", folder, {"sprites": index})
+    placed = [(each, rects[each.name]) for each in sprites]
+    yield Output(f"{name}.png", folder, art.encode_atlas, (size, placed))
+    yield Output(f"{name}.atlas.json", folder, art.encode_atlas_index, (placed,))
 
 
 def read_script(folder, file):

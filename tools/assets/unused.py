@@ -51,8 +51,8 @@ def resources(content):
         path, _, suffix = output.path.partition(".")
         source = Path(output.source).relative_to(content)
         if suffix == "atlas.json":
-            for sprite in output.inputs[0]["sprites"]:
-                yield "art", f"{path}/{sprite}", source
+            for sprite, _ in output.inputs[0]:
+                yield "art", f"{path}/{sprite.name}", source
         elif suffix == "png" and source.parts[0] == "art" and source.parts[1] != "Atlas":
             yield "art", path, source
         elif suffix in ("ogg", "mp4"):

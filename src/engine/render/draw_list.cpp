@@ -27,12 +27,12 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& area, const Affine& t
     return Vertex{toScreen.Apply({area.min + pixel / sprite.Size() * area.size, 0}), sprite.Uv(pixel), color};
   };
   // A fan from the first corner.
-  std::vector<Vertex> fan;
+  fan_.clear();
   const Vertex first = corner(sprite.outline.front());
   for (size_t i = 2; i < sprite.outline.size(); ++i) {
-    fan.insert(fan.end(), {first, corner(sprite.outline[i - 1]), corner(sprite.outline[i])});
+    fan_.insert(fan_.end(), {first, corner(sprite.outline[i - 1]), corner(sprite.outline[i])});
   }
-  AddTriangles(sprite.texture, fan, blend);
+  AddTriangles(sprite.texture, fan_, blend);
 }
 
 bool DrawList::CanBeSeen(std::span<const Vertex> vertices) const {

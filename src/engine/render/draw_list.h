@@ -57,4 +57,6 @@ class DrawList {
   float pixelScale_;
   std::vector<Rect> clips_{Rect{{}, kScreenSize}};
   std::vector<Batch> batches_;
+  /// The triangles of the outlined sprite being added, kept for the next one.
+  std::vector<Vertex> fan_;
 };
