@@ -37,11 +37,19 @@ void AIHPUI::SetText(AiBasics& ai, int hp, bool criticalHit, bool isDeath) {
   if (!Object().IsActive()) return;
   ++count_;
   if (const auto picture = ai.Picture()) StartRoutine(FlashRed(picture));
-  Text& text = Object().Require<Text>();
+  Text& text = Figure();
   text.SetColor(criticalHit ? kRed : kWhite);
   text.SetText(std::to_string(hp));
   SetObjPos(ai.Position(), text.Measure(text.GetText()));
   StartRoutine(Rise(ai.ai, isDeath));
+}
+
+Text& AIHPUI::Figure() {
+  if (!text_) {
+    text_ = Object().Require<Text>();
+    rectTransform_ = Object().Require<UiRect>();
+  }
+  return *text_;
 }
 
 void AIHPUI::SetObjPos(Vec3 point, float width) {
@@ -50,7 +58,7 @@ void AIHPUI::SetObjPos(Vec3 point, float width) {
   // The whole figure stays on screen and, all the way up its rise, below the head-up display.
   const float halfWidth = width / 2 + kSideMargin;
   place.x = std::clamp(place.x, halfWidth, kScreenSize.x - halfWidth);
-  const float halfHeight = Object().Require<UiRect>().Size().y / 2;
+  const float halfHeight = rectTransform_->Size().y / 2;
   place.y = std::min(place.y, kHudBottom - moveDistance - halfHeight);
   Object().SetPosition(place);
 }
@@ -59,10 +67,10 @@ Routine AIHPUI::Rise(std::shared_ptr<AI> record, bool isDeath) {
   Tween::KillAll(Object());
   Tween::MoveLocal(Object(), Axis::Y, Object().LocalPosition().y + moveDistance, moveDuration).SetEase(Ease::Linear);
   co_await Seconds(moveDuration);
-  Object().Require<Text>().SetText("");
+  Figure().SetText("");
   if (!isDeath) co_return;
   co_await Seconds(kLingerSeconds);
-  Object().Require<Text>().SetColor(kWhite);
+  Figure().SetColor(kWhite);
   record->HpText = nullptr;
   AIHPUtility::Instance().RecoveryPool(Object());
 }

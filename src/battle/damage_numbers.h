@@ -4,6 +4,9 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/template.h"
 
+class Text;
+class UiRect;
+
 /// The number that rises from an enemy at each hit. An enemy has one, from its spawn until shortly after its death, so
 /// a quick second hit replaces the first one's figure.
 class AIHPUI final : public Behaviour {
@@ -17,10 +20,14 @@ class AIHPUI final : public Behaviour {
 
  private:
   void OnEnable() override { count_ = 0; }
+  /// The figure, found at the first hit.
+  Text& Figure();
   /// Consecutive hits take five places on a flat ellipse around the point. `width` is the figure's.
   void SetObjPos(Vec3 point, float width);
   Routine Rise(std::shared_ptr<AI> record, bool isDeath);
 
+  Ref<Text> text_;
+  Ref<UiRect> rectTransform_;
   int count_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "battle/targeting.h"
 
+#include <random>
+
 #include "battle/battle_math.h"
 #include "battle/field_points.h"
 #include "support/battle_test.h"
@@ -79,6 +81,35 @@ TEST_F(TargetingTest, SearchAroundSeesEveryMoveSpawnAndDeathSinceTheLast) {
   Hit(c, 1'000'000);
   f->Object().DestroyNow();
   EXPECT_THAT(around({-3, kFieldY, 5}), testing::IsEmpty());
+}
+
+TEST_F(TargetingTest, SearchAroundAgreesWithReadingEveryEnemyWhateverTheListWentThrough) {
+  std::mt19937 dice(7);
+  const auto roll = [&](float low, float high) { return std::uniform_real_distribution(low, high)(dice); };
+  const auto anyListed = [&] { return AiPool[std::uniform_int_distribution<size_t>(0, AiPool.size() - 1)(dice)]; };
+  for (int step = 0; step < 400; ++step) {
+    const int action = std::uniform_int_distribution(0, 9)(dice);
+    if (action < 4 || AiPool.empty()) {
+      SpawnDummy(roll(-6, 6), roll(-4, 14));
+    } else if (action < 6) {
+      RemoveAi(anyListed());
+    } else if (const Enemy enemy = anyListed(); enemy && action == 6) {
+      enemy->Object().SetPosition({roll(-6, 6), kFieldY, roll(-4, 14)});
+    } else if (enemy && action == 7) {
+      Hit(enemy, 1'000'000);
+    } else if (enemy && action == 8) {
+      enemy->Object().DestroyNow();
+    } else {
+      AiPoolIsNull();
+    }
+    const Vec3 center{roll(-7, 7), kFieldY, roll(-5, 15)};
+    const float distance = roll(0, 6);
+    Enemies expected;
+    std::ranges::copy_if(AiPool, std::back_inserter(expected), [&](const Enemy& enemy) {
+      return enemy && !enemy->GetLocalDeath() && HorizontalDistance(enemy->Position(), center) <= distance;
+    });
+    ASSERT_EQ(IsHightWithinTheRange(distance, center), expected) << "step " << step;
+  }
 }
 
 TEST_F(TargetingTest, FieldPointsAreShiftedAndClampedForEnemies) {
