@@ -39,6 +39,9 @@ void EnemySquares::Renew() {
     PlaceAll();
     return;
   }
+  if (moved.empty()) return;
+  // Sorted only when asked: the list often changes again before anything moves.
+  if (!std::exchange(isListedSorted_, true)) std::ranges::sort(listed_, {}, &Listed::transform);
   for (const Transform* transform : moved) {
     for (const Listed& listed : std::ranges::equal_range(listed_, transform, {}, &Listed::transform)) {
       Place(listed.place);
@@ -56,7 +59,7 @@ void EnemySquares::PlaceAll() {
     if (AiPool[place]) listed_.push_back({&AiPool[place]->Object(), place});
     Place(place);
   }
-  std::ranges::sort(listed_, {}, &Listed::transform);
+  isListedSorted_ = false;
 }
 
 void EnemySquares::Place(size_t place) {

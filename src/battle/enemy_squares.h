@@ -45,8 +45,9 @@ class EnemySquares {
   std::vector<std::vector<size_t>> squares_ = std::vector<std::vector<size_t>>(size_t{kSide} * kSide);
   std::vector<Vec3> where_;
   std::vector<int> squareOf_;
-  /// By transform, for those that moved.
+  /// By transform once sorted, for those that moved.
   std::vector<Listed> listed_;
+  bool isListedSorted_ = true;
 };
 
 }  // namespace GlobalData

@@ -99,7 +99,8 @@ void BasicsSkill::PutEffectsOn(AiBasics& enemy, bool becomeLatest) {
     if (!type) continue;
     const Ref<Component> script = enemy.Object().Add(*type);
     if (becomeLatest) enemy.basicseffect = effect;
-    if (const auto effectScript = script.As<IEffectInit>()) effectScript->Init(effect, shared_from_this());
+    // The class knows where its components hold the interface: a cast to it walks the hierarchy at every blow.
+    if (auto* effectScript = script->Class().Cast<IEffectInit>(*script)) effectScript->Init(effect, shared_from_this());
   }
 }
 

@@ -29,7 +29,7 @@ Roster<Animator> running;
 StateBehaviour& BehaviourOf(SceneObject& object, const std::string& className) {
   Ref<Component> component = object.GetByClassName(className);
   if (!component) component = object.Add(Classes::Require(className));
-  if (const auto behaviour = component.As<StateBehaviour>()) return *behaviour;
+  if (auto* behaviour = component ? component->Class().Cast<StateBehaviour>(*component) : nullptr) return *behaviour;
   throw DataError("{} is no state behaviour", className);
 }
 

@@ -40,10 +40,12 @@ void Paint::Set(Color color) const {
   }
 }
 
-std::optional<Paint::Kind> Paint::KindOf(const Component& component) {
-  if (dynamic_cast<const Renderer*>(&component)) return Kind::Renderer;
-  if (dynamic_cast<const Image*>(&component)) return Kind::Image;
-  if (dynamic_cast<const Text*>(&component)) return Kind::Text;
-  if (dynamic_cast<const PageGroup*>(&component)) return Kind::PageGroup;
+std::optional<Paint::Kind> Paint::KindOf(Component& component) {
+  // Asked for each coloured track at every entry into a state: the class remembers what its components are.
+  const ComponentClass& type = component.Class();
+  if (type.Cast<Renderer>(component)) return Kind::Renderer;
+  if (type.Cast<Image>(component)) return Kind::Image;
+  if (type.Cast<Text>(component)) return Kind::Text;
+  if (type.Cast<PageGroup>(component)) return Kind::PageGroup;
   return std::nullopt;
 }

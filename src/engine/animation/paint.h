@@ -21,7 +21,7 @@ class Paint {
 
  private:
   enum class Kind { Renderer, Image, Text, PageGroup };
-  static std::optional<Kind> KindOf(const Component& component);
+  static std::optional<Kind> KindOf(Component& component);
 
   Ref<Component> visual_;
   Kind kind_;

@@ -41,7 +41,7 @@ const Family kMusket = {
   {"HighEnergyExplosion", Counts::EveryLevel, {}},
   {"ItStinks", Counts::EveryLevel, {RaiseFromGrant(DamageValue, PercentageChange), RaiseFromGrant(FlightSpeed, RowFlightSpeed)}},
   {"MicroExplosion", Counts::EveryLevel, {
-      OnSplitHit({LogLine("针对分裂子弹造成的爆炸:{}", {EnemiesNear(At::Entity, ExplosionRange)}), ShowBlast(), Blast(At::Entity)})}},
+      OnSplitHit({ShowBlast(), ForEnemiesNear(At::Entity, ExplosionRange, {Strike(ExplosionInjury)}, "针对分裂子弹造成的爆炸:{}")})}},
   {"PassiveBallisticOne", Counts::Never, {OnHit({ApplyEffects()}), AddEffect()}},
   {"PassiveBallisticThere", Counts::Never, {AddIfPositive(TrajectoryCount, BallisticNumber)}},
   {"PassiveBallisticTwo", Counts::Never, {Raise(DamageValue, PercentageChange)}},
