@@ -1,7 +1,7 @@
 #include "engine/scene/classes.h"
 
+#include <algorithm>
 #include <deque>
-#include <map>
 #include <typeindex>
 
 void ComponentClass::Invoke(Component& component, std::string_view method, Arguments arguments) const {
@@ -31,8 +31,9 @@ std::ptrdiff_t ComponentClass::Learn(size_t target, const Component& component, 
 namespace Classes {
 namespace {
 
+/// Looked up by name at every effect put on an enemy, among hundreds of classes.
 auto& Registered() {
-  static std::map<std::string, ComponentClass, std::less<>> classes;
+  static StringMap<ComponentClass> classes;
   return classes;
 }
 
@@ -66,6 +67,7 @@ const ComponentClass& Require(std::string_view name) {
 std::vector<std::string> Names() {
   std::vector<std::string> names;
   for (const auto& [name, registered] : Registered()) names.push_back(name);
+  std::ranges::sort(names);
   return names;
 }
 
