@@ -54,7 +54,7 @@ class Battle {
     EventCenter::TriggerEvent<EnterBattleStateEvent>();
     GlobalData::AiCreate->OpenCreat = true;
     if (!unarmed) {
-      // Those the content does not have yet are left out; the counter "weapons" tells how many fire.
+      // Four more beside the commander's own; the counter "weapons" tells how many fire.
       for (const int id : kWeapons) Arm(id);
       for (const SkillPtr& weapon : GlobalData::PlayerData->BaseSkills) TakeEveryUpgrade(*weapon);
     }
