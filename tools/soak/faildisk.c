@@ -2,6 +2,11 @@
 // that is to be renamed into place and each such rename, and makes step WALLWATCH_FAIL_AT fail as a full or failing
 // disk would; 0 fails none. Each step is appended to WALLWATCH_FAIL_LOG as "NUMBER STEP FILE", with " failed" after
 // the one that failed.
+//
+// So that the script can compare files byte for byte, it also keeps copies in the folder WALLWATCH_FAIL_COPIES: when
+// a save begins, that is when its temporary file is opened to be written, the bytes that the file to be replaced holds
+// then ("begin PATH COPY", COPY "-" when there is no such file), and the bytes that a rename really put in place
+// ("renamed PATH COPY"). PATH is the whole path of the file to be replaced.
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -18,9 +23,56 @@
 
 static pthread_mutex_t mutex = PTHREAD_MUTEX_INITIALIZER;
 static char* names[MOST_FILES];
-static int steps;
+static int steps, copies;
 
 static void* Real(const char* name) { return dlsym(RTLD_NEXT, name); }
+
+static int RealOpenAt(int folder, const char* path, int flags, mode_t mode) {
+  return ((int (*)(int, const char*, int, ...))Real("openat"))(folder, path, flags, mode);
+}
+
+static void RealClose(int fd) { ((int (*)(int))Real("close"))(fd); }
+
+/// Appends `line` to the file `log`, if there is one.
+static void Append(const char* log, const char* line, size_t length) {
+  if (!log) return;
+  const int out = RealOpenAt(AT_FDCWD, log, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  ((ssize_t(*)(int, const void*, size_t))Real("write"))(out, line, length);
+  RealClose(out);
+}
+
+/// Copies what `path` (under `folder`) holds into a new file of WALLWATCH_FAIL_COPIES, and yields its name, or "-" when
+/// `path` cannot be opened. The caller holds the mutex.
+static const char* Copy(int folder, const char* path, char* name, size_t size) {
+  const int in = RealOpenAt(folder, path, O_RDONLY | O_CLOEXEC, 0);
+  if (in < 0) return "-";
+  snprintf(name, size, "%s/%d", getenv("WALLWATCH_FAIL_COPIES"), ++copies);
+  const int out = RealOpenAt(AT_FDCWD, name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  char block[65536];
+  ssize_t count;
+  while ((count = ((ssize_t(*)(int, void*, size_t))Real("read"))(in, block, sizeof block)) > 0) {
+    ((ssize_t(*)(int, const void*, size_t))Real("write"))(out, block, (size_t)count);
+  }
+  RealClose(in);
+  RealClose(out);
+  return name;
+}
+
+/// Records, as "begin PATH COPY", a copy of what the file to be replaced, `path` under `folder`, holds as its save
+/// begins, when copies are asked for. The caller holds the mutex.
+static void RecordBegin(int folder, const char* path) {
+  if (!getenv("WALLWATCH_FAIL_COPIES")) return;
+  char name[4200], line[8600], whole[4200] = "";
+  if (path[0] != '/' && folder == AT_FDCWD && getcwd(whole, sizeof whole - 2)) strcat(whole, "/");
+  const char* copy = Copy(folder, path, name, sizeof name);
+  const int length = snprintf(line, sizeof line, "begin %s%s %s\n", whole, path, copy);
+  Append(getenv("WALLWATCH_FAIL_LOG"), line, (size_t)length);
+}
+
+/// `path` without the suffix of a save's temporary file.
+static void Target(const char* path, char* target, size_t size) {
+  snprintf(target, size, "%.*s", (int)(strlen(path) - strlen(SUFFIX)), path);
+}
 
 static int IsSave(const char* path) {
   const size_t length = strlen(path), suffix = strlen(SUFFIX);
@@ -47,9 +99,7 @@ static int Fails(const char* step, const char* path) {
     const int length = snprintf(line, sizeof line, "%d %s %.*s%s\n", number, step,
                                 (int)(strlen(slash ? slash + 1 : path) - strlen(SUFFIX)), slash ? slash + 1 : path,
                                 fails ? " failed" : "");
-    const int out = ((int (*)(const char*, int, ...))Real("open"))(log, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    ((ssize_t(*)(int, const void*, size_t))Real("write"))(out, line, (size_t)length);
-    ((int (*)(int))Real("close"))(out);
+    Append(log, line, (size_t)length);
   }
   return fails;
 }
@@ -65,6 +115,13 @@ static int FailsOn(int fd, const char* step) {
 
 static int OpenWith(const char* real, int folder, const char* path, int flags, va_list rest) {
   const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? va_arg(rest, mode_t) : 0;
+  if (IsSave(path) && (flags & O_ACCMODE) != O_RDONLY) {
+    char target[4096];
+    Target(path, target, sizeof target);
+    pthread_mutex_lock(&mutex);
+    RecordBegin(folder, target);
+    pthread_mutex_unlock(&mutex);
+  }
   const int fd = folder == AT_FDCWD && strcmp(real, "openat") != 0
                      ? ((int (*)(const char*, int, ...))Real(real))(path, flags, mode)
                      : ((int (*)(int, const char*, int, ...))Real(real))(folder, path, flags, mode);
@@ -128,10 +185,20 @@ int fdatasync(int fd) {
 int rename(const char* from, const char* to) {
   pthread_mutex_lock(&mutex);
   const int fails = IsSave(from) && Fails("rename", from);
-  pthread_mutex_unlock(&mutex);
-  if (fails) {
-    errno = EIO;
-    return -1;
+  int result = -1;
+  if (!fails) {
+    // Copied before the rename, which takes the name away, and recorded only once it has put the bytes in place.
+    char name[4200];
+    const char* copy = IsSave(from) && getenv("WALLWATCH_FAIL_COPIES") ? Copy(AT_FDCWD, from, name, sizeof name) : "-";
+    result = ((int (*)(const char*, const char*))Real("rename"))(from, to);
+    if (result == 0 && IsSave(from) && getenv("WALLWATCH_FAIL_COPIES")) {
+      char line[8600], whole[4200] = "";
+      if (to[0] != '/' && getcwd(whole, sizeof whole - 2)) strcat(whole, "/");
+      const int length = snprintf(line, sizeof line, "renamed %s%s %s\n", whole, to, copy);
+      Append(getenv("WALLWATCH_FAIL_LOG"), line, (size_t)length);
+    }
   }
-  return ((int (*)(const char*, const char*))Real("rename"))(from, to);
+  pthread_mutex_unlock(&mutex);
+  if (fails) errno = EIO;
+  return result;
 }

@@ -4,7 +4,14 @@ A step is a write, a sync or a rename of a file that is to replace a save (faild
 for every step N, a run makes step N alone fail, as a full or broken disk would. After each run the failure must be in
 the debug log, every file must open, and the next start must work; a failed purchase must tell the player, in the game's
 words, and refund; once writes work again the header, the wallet and the files must agree. A failed step of the quit
-is no fault: it is logged as an error that names the file, and the old file stays. Usage: failwrites.py DRIVER [STRIDE]: every STRIDE-th step (1).
+is no fault: it is logged as an error that names the file, and the old file stays.
+
+The files are compared byte for byte with copies that faildisk.c takes as each save begins and as each rename puts a
+file in place. The file whose step failed must hold exactly the bytes that it held when that save began, until its next
+save begins or the game ends; and every save, whether one failed or not, must begin on, and the run end on, the bytes
+that the last rename of that file put in place, or those it held before the run.
+
+Usage: failwrites.py DRIVER [STRIDE]: every STRIDE-th step (1).
 """
 
 import io
@@ -33,7 +40,44 @@ def steps_of(log):
     if not log.exists():
         return []
     lines = (line.split() for line in log.read_text().splitlines())
-    return [(int(words[0]), words[1], words[2], len(words) > 3) for words in lines]
+    return [(int(words[0]), words[1], words[2], len(words) > 3) for words in lines if words[0].isdigit()]
+
+
+def bytes_of(file):
+    """What `file` holds, or None when there is no such file."""
+    return file.read_bytes() if file.exists() else None
+
+
+def check_bytes(label, base, data, log):
+    """Follows each save file through the run's log, byte for byte (see above). Yields the number of saves compared, and
+    whether the failed file was saved anew within the run."""
+    expected, began, failed, compared, saved_anew = {}, {}, None, 0, False
+
+    def check(file, holds, when):
+        than = "when its failed save began" if file == failed else "its last save put there, or the run began with"
+        assert holds == expected[file], f"{label}: {when} {file.name} holds other bytes than {than}"
+
+    for words in (line.split() for line in log.read_text().splitlines()):
+        if words[0] in ("begin", "renamed"):
+            file, copy = Path(words[1]), None if words[2] == "-" else Path(words[2])
+            expected.setdefault(file, bytes_of(base / file.relative_to(data)))
+        if words[0] == "begin":
+            check(file, bytes_of(copy) if copy else None, "as a save of it began,")
+            began[file.name], compared, saved_anew = file, compared + 1, saved_anew or file == failed
+        elif words[0] == "renamed":
+            expected[file] = copy.read_bytes()
+            if file == failed:
+                failed = None
+        elif words[3:] == ["failed"]:
+            assert words[2] in began, f"{label}: no copy was taken as the save of {words[2]} began"
+            failed = began[words[2]]
+    for file in expected:
+        check(file, bytes_of(file), "at the end of the run")
+    for file in base.rglob("*"):
+        if file.suffix in (".xlsx", ".json") and data / file.relative_to(base) not in expected:
+            assert bytes_of(data / file.relative_to(base)) == file.read_bytes(), \
+                f"{label}: {file.name}, never saved, holds other bytes than before the run"
+    return compared, saved_anew
 
 
 def tips(game):
@@ -56,8 +100,11 @@ def check_files_open(data):
 
 def play(driver, data, shim, log, fail_at):
     """Plays the purchase, the victory and the quit. Yields the phase of each step, and what was seen and answered."""
+    copies = log.with_suffix(".copies")
+    shutil.rmtree(copies, ignore_errors=True)
+    copies.mkdir()
     environment = os.environ | {"LD_PRELOAD": str(shim), "WALLWATCH_FAIL_LOG": str(log),
-                                "WALLWATCH_FAIL_AT": str(fail_at)}
+                                "WALLWATCH_FAIL_AT": str(fail_at), "WALLWATCH_FAIL_COPIES": str(copies)}
     phases, seen = {}, {}
     session = Game(driver, data, *NOW, env=environment, stderr=subprocess.PIPE)
     game = session.process
@@ -110,6 +157,7 @@ def check_run(driver, work, base, fail_at):
     logged = [line for line in (data / "wallwatch.log").read_text(errors="replace").splitlines()
               if f"cannot save {data}" in line]
     assert any(file in line for line in logged), f"{label}: the failure is not in the debug log"
+    compared = check_bytes(label, base, data, log)
     end, shown, faults = seen["end"]
     assert status == 0 and faults == 0 and "fault" not in errors, \
         f"{label}: the game ended with {status}, {faults} faults: {errors[-500:]}"
@@ -127,7 +175,7 @@ def check_run(driver, work, base, fail_at):
         shown = header_of(game)
     assert state.faults == 0 and balances(state) == files_hold(driver, data), f"{label}: the next start found {state}"
     assert shown in (None, balances(state)), f"{label}: after a restart the header shows {shown}, not {state}"
-    return label
+    return label, compared
 
 
 def main(driver, stride="1"):
@@ -137,21 +185,25 @@ def main(driver, stride="1"):
         base = work / "base"
         with Game(driver, base, *NOW) as game:
             game.do("enter")
-        phases, _, status, errors = play(driver, shutil.copytree(base, work / "clean"), work / "faildisk.so",
-                                         work / "clean.log", 0)
+        clean = shutil.copytree(base, work / "clean")
+        phases, _, status, errors = play(driver, clean, work / "faildisk.so", work / "clean.log", 0)
         assert status == 0, f"the clean run failed: {errors[-500:]}"
+        compared, _ = check_bytes("the clean run", base, clean, work / "clean.log")
         total = phases["quit"]
         checked, faults = [], []
         for number in range(1, total + 1, int(stride)):
             try:
-                if label := check_run(driver, work, base, number):
-                    checked.append(label)
+                if result := check_run(driver, work, base, number):
+                    checked.append(result)
             except (AssertionError, DriveError) as error:
                 faults.append(str(error))
         for fault in faults:
             print(fault)
         assert not faults, f"{len(faults)} of the failed steps went wrong"
-        print(f"{len(checked)} of {total} save steps failed in turn ({phases}): each was told, and the files held")
+        print(f"{len(checked)} of {total} save steps failed in turn ({phases}): each was told, and the files held "
+              f"byte for byte, the failed one as it was before its save began ({compared} saves in the clean run, "
+              f"{sum(saves for _, (saves, _) in checked)} in the failed ones, compared with what was in place; "
+              f"{sum(anew for _, (_, anew) in checked)} failed files saved anew within the run)")
 
 if __name__ == "__main__":
     main(*sys.argv[1:])
