@@ -1,7 +1,10 @@
-// A real battle that is kept at a number of live enemies, under the fire of five weapons with all their upgrades.
+// A real battle that is kept at a number of live enemies, under the fire of five weapons with all their upgrades; and
+// the first seconds of each weapon that joins one, in its first form or its last.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <map>
+#include <set>
 
 #include "app/game.h"
 #include "battle/ai_basics.h"
@@ -12,6 +15,7 @@
 #include "battle/targeting.h"
 #include "battle/wall.h"
 #include "bench/bench_engine.h"
+#include "config/game_control.h"
 #include "config/global_cache_data.h"
 #include "driver/pilot.h"
 #include "engine/audio/audio_device.h"
@@ -22,6 +26,7 @@
 #include "skills/advanced_skill.h"
 #include "skills/basics_skill.h"
 #include "skills/offer.h"
+#include "ui/lobby/weapon_levels.h"
 
 namespace {
 
@@ -37,18 +42,42 @@ void TakeEveryUpgrade(BasicsSkill& weapon) {
   }
 }
 
+/// Every weapon at its last lobby level, each level applied and saved as the weapon page does once it is paid: the
+/// battle then starts them with the passives and upgrades that those levels open.
+void RaiseEveryLevel(Hands& lobby) {
+  for (const auto& [id, weapon] : GlobalCacheData::GetAllBasicSkillData()) {
+    const std::vector<SkillUpgrading> rows = WeaponLevels::RowsOf(id);
+    while (const auto next = WeaponLevels::NextOf(rows, weapon->FoundationGrade)) {
+      const Task<> saved = GameControl::SetSkillDataInExcel(*next);
+      lobby.WaitUntil("a level is saved", [&] { return saved.IsDone(); });
+      saved.Result();
+    }
+  }
+}
+
+/// What a battle's player has.
+enum class Arms {
+  /// Five weapons with all their upgrades.
+  kFive,
+  /// The musket alone, at a commander's level to whom every weapon is on offer.
+  kMusket,
+  /// The same, with every weapon at its last lobby level.
+  kMusketAtTopLevels,
+};
+
 class Battle {
  public:
-  /// With five weapons and every upgrade, or `unarmed` with the musket alone. One that is `drawn` has a window before
-  /// the game starts, so that its pictures are decoded ahead as they load; the others would hold the pixels of every
-  /// picture the battle loads, since nothing takes them.
-  Battle(std::int64_t enemies, bool drawn, bool unarmed = false) : enemies_(enemies) {
+  /// One that is `drawn` has a window before the game starts, so that its pictures are decoded ahead as they load; the
+  /// others would hold the pixels of every picture the battle loads, since nothing takes them.
+  Battle(std::int64_t enemies, bool drawn, Arms arms = Arms::kFive) : enemies_(enemies) {
     if (drawn) TakeScreenshot(Vec2{1});
     StartGame();
     Hands lobby([this] { bench_.engine.RunFrame(); });
     Pilot::Enter(lobby);
+    const bool unarmed = arms != Arms::kFive;
     // A commander of a high level, to whom every weapon is on offer, and so loaded as the battle opens.
     if (unarmed) Preferences::SetInt("RoleLevel", kHighLevel);
+    if (arms == Arms::kMusketAtTopLevels) RaiseEveryLevel(lobby);
     // Without waves there are no level-ups, and while the spawner seems busy there is no victory.
     GlobalData::SetWavePicks({}, 1, "");
     EventCenter::TriggerEvent<EnterBattleStateEvent>();
@@ -126,10 +155,56 @@ void DrawnFrame(benchmark::State& state) {
   TimeFrames(state, true, [] { DrawAsAWindow(kScreenSize / 2.f); });
 }
 
+/// A battle drawn as a window draws it, which tells the worst frame of each stretch and keeps every frame's time. What
+/// joins it runs at the start of a frame, as a card taken in that frame would.
+class DrawnBattle {
+ public:
+  DrawnBattle(std::int64_t enemies, Arms arms) : battle_(enemies, true, arms) {}
+
+  /// The worst frame of the next `seconds`, with `joining` run in the first.
+  double WorstOf(float seconds, std::function<void()> joining = {}) {
+    joining_ = std::move(joining);
+    worst_ = 0;
+    hands_.Wait(seconds);
+    return worst_;
+  }
+
+  const std::vector<double>& Frames() const { return frames_; }
+
+ private:
+  void Frame() {
+    frames_.push_back(MillisecondsOf([&] {
+      if (joining_) std::exchange(joining_, {})();
+      battle_.RunFrame();
+      TakeScreenshot(kScreenSize / 2.f);
+    }));
+    worst_ = std::max(worst_, frames_.back());
+  }
+
+  Battle battle_;
+  std::function<void()> joining_;
+  double worst_ = 0;
+  std::vector<double> frames_;
+  Hands hands_{[this] { Frame(); }};
+};
+
+/// The weapons on offer, in order; with `isOwnFirst`, the commander's own before them, which are there already.
+std::vector<SkillPtr> JoiningWeapons(bool isOwnFirst) {
+  std::vector<SkillPtr> weapons = GlobalData::GlobalSkill;
+  const std::vector<SkillPtr>& own = GlobalData::PlayerData->BaseSkills;
+  if (isOwnFirst) weapons.insert(weapons.begin(), own.begin(), own.end());
+  return weapons;
+}
+
 /// The worst drawn frame of the battle's first second on screen ("battle_open_ms"), and then of the seconds after each
 /// weapon on offer joins it, one after another, as if its card were taken ("weaponNN_ms"): the first shots, hits and
-/// effects of a weapon must not stall. "worst_ms" is the worst of the weapons. With a second argument of 1 the sounds
-/// are heard, through SDL's driver that writes them to a file.
+/// effects of a weapon must not stall. "worst_ms" is the worst of the weapons, and "typical_ms" their middle frame.
+/// With a second argument of 1 the sounds are heard, through SDL's driver that writes them to a file.
+///
+/// With a third of 1 the weapons are fully upgraded: each at its last lobby level, and given every upgrade as it joins,
+/// so that its first shot is its last form's. A weapon takes 19 to 31 cards to reach that, and a battle has at most 20
+/// level-ups, so each joins a battle of its own beside the musket in its first form; the musket itself, there from the
+/// start, takes its upgrades in the first of them ("weapon01_ms").
 void FirstShots(benchmark::State& state) {
   constexpr float kSecondsEach = 3;
   const TempFolder heard;
@@ -139,27 +214,36 @@ void FirstShots(benchmark::State& state) {
     setenv("SDL_DISKAUDIOFILE", (heard.Path() / "heard.raw").c_str(), 1);
     device.emplace();
   }
-  Battle battle(state.range(0), true, true);
-  double worst = 0;
-  Hands hands([&] {
-    worst = std::max(worst, MillisecondsOf([&] {
-                       battle.RunFrame();
-                       TakeScreenshot(kScreenSize / 2.f);
-                     }));
-  });
-  double worstOfAll = 0;
+  const bool upgraded = state.range(2) == 1;
+  std::map<std::string, double> worst;
+  std::vector<double> frames;
+  std::set<int> fired;
   for (auto _ : state) {
-    hands.Wait(1);
-    state.counters["battle_open_ms"] = std::exchange(worst, 0);
-    for (const SkillPtr& weapon : std::vector(GlobalData::GlobalSkill)) {
-      GlobalData::PlayerData->SetBasicsSkill(weapon);
-      hands.Wait(kSecondsEach);
-      state.counters[fmt::format("weapon{:02}_ms", weapon->ID)] = worst;
-      worstOfAll = std::max(worstOfAll, std::exchange(worst, 0));
+    for (size_t turn = 0, battles = 1; turn < battles; ++turn) {
+      DrawnBattle battle(state.range(0), upgraded ? Arms::kMusketAtTopLevels : Arms::kMusket);
+      double& open = worst["battle_open"];
+      open = std::max(open, battle.WorstOf(1));
+      std::vector<SkillPtr> weapons = JoiningWeapons(upgraded);
+      if (upgraded) {
+        battles = weapons.size();
+        weapons = {weapons[turn]};
+      }
+      for (const SkillPtr& weapon : weapons) {
+        double& shots = worst[fmt::format("weapon{:02}", weapon->ID)];
+        shots = std::max(shots, battle.WorstOf(kSecondsEach, [&] {
+          if (!GlobalData::GetBaseSkill(weapon->ID)) GlobalData::PlayerData->SetBasicsSkill(weapon);
+          if (upgraded) TakeEveryUpgrade(*weapon);
+        }));
+        worst["worst"] = std::max(worst["worst"], shots);
+      }
+      for (const SkillPtr& weapon : GlobalData::PlayerData->BaseSkills) fired.insert(weapon->ID);
+      frames.insert(frames.end(), battle.Frames().begin(), battle.Frames().end());
     }
   }
-  state.counters["worst_ms"] = worstOfAll;
-  state.counters["weapons"] = static_cast<double>(GlobalData::PlayerData->BaseSkills.size());
+  for (const auto& [name, milliseconds] : worst) state.counters[name + "_ms"] = milliseconds;
+  std::ranges::nth_element(frames, frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2));
+  state.counters["typical_ms"] = frames[frames.size() / 2];
+  state.counters["weapons"] = static_cast<double>(fired.size());
   SkipIfFaulted(state);
   unsetenv("SDL_AUDIODRIVER");
 }
@@ -169,8 +253,10 @@ BENCHMARK(LogicFrame)->Name("battle")->Arg(100)->Arg(300)->Arg(1000)->Iterations
 BENCHMARK(DrawnFrame)->Name("drawn")->Arg(300)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FirstShots)
     ->Name("stall/weapons")
-    ->Args({30, 0})
-    ->Args({30, 1})
+    ->Args({30, 0, 0})
+    ->Args({30, 1, 0})
+    ->Args({30, 0, 1})
+    ->Args({30, 1, 1})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -1,14 +1,18 @@
 // The worst frame of the moments that may stall the lobby: the start up to it, the opening of each screen, the first
-// time and again, and the saves of a purchase, a workbook and the preferences. A frame is the logic and a drawing at
-// 540x960, as a window of half the screen's size shows it, and the clock is the real one, as in the game: background
-// work is not waited for. Two frames at 60 a second are 33 ms; "typical_ms", the middle frame, tells what drawing alone
-// costs on the machine.
+// time and again, the saves of a purchase, a workbook and the preferences, and the quit's; and in a battle, the pages
+// that stop it and stage 1 played through. A frame is the logic and a drawing at 540x960, as a window of half the
+// screen's size shows it, and the clock is the real one, as in the game: background work is not waited for. Two frames
+// at 60 a second are 33 ms; "typical_ms", the middle frame, tells what drawing alone costs on the machine.
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <optional>
 
 #include "app/game.h"
 #include "app/global_scene_data.h"
+#include "battle/battle_state.h"
+#include "battle/player.h"
+#include "battle/wall.h"
 #include "bench/bench_engine.h"
 #include "config/progress_cells.h"
 #include "driver/pilot.h"
@@ -86,10 +90,24 @@ class TimedLobby {
     return worst_;
   }
 
+  /// The worst frame of the second after `act` has run at the start of a frame, timed with it, as the game's own
+  /// work is: for what no input does.
+  double WorstInAFrame(std::function<void()> act) {
+    inNextFrame_ = std::move(act);
+    return Worst([] {});
+  }
+
+  /// How long the quit takes, from the end of the last frame until the engine has saved and shut down, as the window
+  /// waits for it. Nothing runs after it.
+  double Quit() {
+    return MillisecondsOf([this] { engine_.reset(); });
+  }
+
  private:
   void Frame() {
     all_.push_back(MillisecondsOf([this] {
-      engine_.RunFrame();
+      if (inNextFrame_) std::exchange(inNextFrame_, {})();
+      engine_->RunFrame();
       TakeScreenshot(kScreenSize / 2.f, true);
     }));
     worst_ = std::max(worst_, all_.back());
@@ -97,7 +115,10 @@ class TimedLobby {
   }
 
   TempFolder data_;
-  Engine engine_{{.assetFolder = Folders::OfProgram() / "assets", .dataFolder = data_.Path(), .seed = 1}};
+  std::optional<Engine> engine_{
+      std::in_place,
+      EngineOptions{.assetFolder = Folders::OfProgram() / "assets", .dataFolder = data_.Path(), .seed = 1}};
+  std::function<void()> inNextFrame_;
   std::function<void(double)> watch_;
   double worst_ = 0;
   std::vector<double> all_;
@@ -129,7 +150,8 @@ void OpenScreens(benchmark::State& state) {
   SkipIfFaulted(state);
 }
 
-/// A purchase (stamina for diamonds), a workbook of hundreds of chips, and a switch of the settings.
+/// A purchase (stamina for diamonds), a workbook of hundreds of chips, a switch of the settings, and the quit, which
+/// saves the assistants' shards, the characters and the preferences as the engine shuts down.
 void Saves(benchmark::State& state) {
   constexpr int kChips = 500;
   TimedLobby lobby;
@@ -153,6 +175,35 @@ void Saves(benchmark::State& state) {
     lobby.hands.Tap("Set/Panel/Close");
   }
   Background::Finish();
+  state.counters["typical_ms"] = lobby.Typical();
+  Report(state, "quit", lobby.Quit(), worst);
+  state.counters["worst_ms"] = worst;
+  SkipIfFaulted(state);
+}
+
+/// The pages that stop a battle of stage 1, each opened in a battle of its own and again in the next: the pause page
+/// ("pause_ms") and the way back from it ("resume_ms"); the revive offer, as the wall falls ("revive_ms"); and, the
+/// offer declined, the defeat page ("defeat_ms") and the way back from it to level select ("return_ms").
+void BattlePages(benchmark::State& state) {
+  TimedLobby lobby;
+  double worst = 0;
+  for (auto _ : state) {
+    for (const std::string round : {"", "_again"}) {
+      lobby.Worst([&] { Pilot::Start(lobby.hands, 1); });
+      Report(state, "pause" + round, lobby.Worst([&] { lobby.hands.Tap("btn_give"); }), worst);
+      Report(state, "resume" + round, lobby.Worst([&] { lobby.hands.Tap("PausePage/Panel/Body/Continue"); }), worst);
+      // As an enemy's last blow takes it.
+      const auto fall = [] { GlobalData::PlayerData->PlayerBeWounded(Wall::Instance().HP); };
+      Report(state, "revive" + round, lobby.WorstInAFrame(fall), worst);
+      Report(state, "defeat" + round, lobby.Worst([&] { lobby.hands.TapWhenReady("Revive/Panel/Body/Decline"); }),
+             worst);
+      Report(state, "return" + round, lobby.Worst([&] {
+        lobby.hands.TapWhenReady("Defeat/Return");
+        lobby.hands.WaitUntil("the battle has been left", [] { return !GlobalData::PlayerData; });
+      }),
+             worst);
+    }
+  }
   state.counters["worst_ms"] = worst;
   state.counters["typical_ms"] = lobby.Typical();
   SkipIfFaulted(state);
@@ -210,6 +261,7 @@ void Start(benchmark::State& state) {
 BENCHMARK(Start)->Name("stall/start")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OpenScreens)->Name("stall/screens")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Saves)->Name("stall/saves")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BattlePages)->Name("stall/battle_pages")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PlayedBattle)->Name("stall/battle")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -145,9 +145,13 @@ void Enter(Hands& hands) {
   if (const auto close = Screen::FindTappable(kSignInClose)) hands.Tap(*close);
 }
 
-Outcome Play(Hands& hands, int stage, std::mt19937* dice) {
+void Start(Hands& hands, int stage) {
   stage == WavePick::kEndlessStage ? StartEndless(hands) : StartStage(hands, stage);
   hands.WaitUntil("the battle starts", [] { return GlobalData::GameStatus; });
+}
+
+Outcome Play(Hands& hands, int stage, std::mt19937* dice) {
+  Start(hands, stage);
   Fight(hands, dice);
   const bool isWin = !GlobalData::PlayerData->isDeath;
   // The last hit may take the wall below zero; its gauge shows zero.

@@ -34,6 +34,9 @@ struct Outcome {
   FIELDS(stage, result, seconds, wall, damage)
 };
 
+/// Taps from level select into that stage, or the endless run, and waits until its battle has started.
+void Start(Hands& hands, int stage);
+
 /// Taps from level select through one battle, and back. It takes new weapons first and then upgrades, or with `dice`
 /// any card at random; keeps the ultimate for a crowd, and watches no video.
 Outcome Play(Hands& hands, int stage, std::mt19937* dice = nullptr);
