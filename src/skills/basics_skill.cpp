@@ -17,6 +17,11 @@ void AddOnce(std::vector<T>& list, const T& entry) {
   if (std::ranges::find(list, entry) == list.end()) list.push_back(entry);
 }
 
+/// Whether a component of that class is on the object. A class is the only one of its name.
+bool Bears(const SceneObject& object, const ComponentClass& type) {
+  return std::ranges::any_of(object.Components(), [&](const auto& component) { return &component->Class() == &type; });
+}
+
 void EraseFirst(std::vector<UpgradePtr>& upgrades, int id) {
   const auto found = std::ranges::find(upgrades, id, &AdvancedSkill::ID);
   if (found != upgrades.end()) upgrades.erase(found);
@@ -90,14 +95,15 @@ void BasicsSkill::SetEffects(const EffectPtr& effect) {
 
 void BasicsSkill::PutEffectsOn(AiBasics& enemy, bool becomeLatest) {
   if (!enemy.IsAlive()) return;
-  std::vector<EffectPtr> due = Effects;
-  std::erase_if(due, [&](const EffectPtr& effect) { return !!enemy.Object().GetByClassName(effect->ScriptName); });
+  // Settled before any is put on: putting one on may add to the list, and put more on the enemy.
+  std::vector<EffectPtr> due;
+  for (const EffectPtr& effect : Effects) {
+    if (const ComponentClass* type = effect->Type(); type && !Bears(enemy.Object(), *type)) due.push_back(effect);
+  }
   for (const EffectPtr& effect : due) {
     // A paralysis applies the weapon's effects itself, from inside this walk.
     if (StatusEffect::IsOn(enemy, effect)) continue;
-    const ComponentClass* type = ScriptsFactory::Create(effect->ScriptName);
-    if (!type) continue;
-    const Ref<Component> script = enemy.Object().Add(*type);
+    const Ref<Component> script = enemy.Object().Add(*effect->Type());
     if (becomeLatest) enemy.basicseffect = effect;
     // The class knows where its components hold the interface: a cast to it walks the hierarchy at every blow.
     if (auto* effectScript = script->Class().Cast<IEffectInit>(*script)) effectScript->Init(effect, shared_from_this());

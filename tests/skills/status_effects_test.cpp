@@ -198,6 +198,17 @@ TEST_F(StatusEffects, AClassThatIsNoEffectIsStillAddedAndRecordedAsTheLatest) {
   EXPECT_EQ(enemy->basicseffect, effect);
 }
 
+TEST_F(StatusEffects, ARowThatNamesNoClassPutsNothingUntilItNamesOne) {
+  const EffectPtr effect = Carry({.Duration = 1, .ScriptName = "NoSuchEffect"});
+  const Enemy enemy = Victim();
+  EXPECT_EQ(EffectsOn(enemy), 0);
+  EXPECT_FALSE(enemy->basicseffect);
+  effect->ScriptName = "Vulnerable";
+  Afflict(enemy);
+  EXPECT_TRUE(enemy->Object().GetByClassName("Vulnerable"));
+  EXPECT_EQ(enemy->basicseffect, effect);
+}
+
 TEST_F(StatusEffects, EveryShippedVisualGoesBackAtTheEndAtADeathAndWithTheBattle) {
   const int idle = Visuals();
   for (const auto& [id, row] : GlobalCacheData::GetAllEffectData()) {

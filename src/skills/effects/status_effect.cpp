@@ -24,9 +24,11 @@ void StatusEffect::EnableEffect() {
 }
 
 bool StatusEffect::IsOn(const AiBasics& enemy, const EffectPtr& record) {
-  // Asked at every blow that brings effects, so it lists nothing.
+  // Asked at every blow that brings effects, so it lists nothing. A record is only ever put on as its own class.
+  const ComponentClass* type = record->Type();
   return std::ranges::any_of(enemy.Object().Components(), [&](const std::shared_ptr<Component>& component) {
-    const StatusEffect* effect = component->Class().Cast<StatusEffect>(*component);
+    if (&component->Class() != type) return false;
+    const StatusEffect* effect = type->Cast<StatusEffect>(*component);
     return effect && effect->basicsEffect == record;
   });
 }
