@@ -18,7 +18,7 @@ class StatusEffects : public BattleTest {
   EffectPtr Carry(EffectBase row) {
     row.ID = 99;
     row.ObjPath = "Prefab/Effect/Burn";
-    const auto effect = GlobalCacheData::CopyAs<BasicsEffect>(std::make_shared<EffectBase>(row), true);
+    auto effect = GlobalCacheData::CopyAs<BasicsEffect>(std::make_shared<EffectBase>(row), true);
     weapon->SetEffects(effect);
     return effect;
   }
@@ -248,7 +248,8 @@ TEST_F(StatusEffects, DISABLED_Picture) {
   int place = 0;
   for (const auto& [id, row] : GlobalCacheData::GetAllEffectData()) {
     weapon->Effects = {GlobalCacheData::GetBasicsEffectData(id)};
-    const Enemy enemy = Spawn(1 + place % 3, -6.f + 3 * (place % 5), 13.f - 3 * (place / 5));
+    const int line = place / 5;
+    const Enemy enemy = Spawn(1 + place % 3, -6.f + 3 * (place % 5), 13.f - 3 * line);
     enemy->ai->HP = 1000;
     Afflict(enemy);
     ++place;
