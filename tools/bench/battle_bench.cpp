@@ -59,6 +59,8 @@ void RaiseEveryLevel(Hands& lobby) {
 enum class Arms {
   /// Five weapons with all their upgrades.
   kFive,
+  /// The same, each at its last lobby level.
+  kFiveAtTopLevels,
   /// The musket alone, at a commander's level to whom every weapon is on offer.
   kMusket,
   /// The same, with every weapon at its last lobby level.
@@ -74,10 +76,10 @@ class Battle {
     StartGame();
     Hands lobby([this] { bench_.engine.RunFrame(); });
     Pilot::Enter(lobby);
-    const bool unarmed = arms != Arms::kFive;
+    const bool unarmed = arms == Arms::kMusket || arms == Arms::kMusketAtTopLevels;
     // A commander of a high level, to whom every weapon is on offer, and so loaded as the battle opens.
     if (unarmed) Preferences::SetInt("RoleLevel", kHighLevel);
-    if (arms == Arms::kMusketAtTopLevels) RaiseEveryLevel(lobby);
+    if (arms == Arms::kMusketAtTopLevels || arms == Arms::kFiveAtTopLevels) RaiseEveryLevel(lobby);
     // Without waves there are no level-ups, and while the spawner seems busy there is no victory.
     GlobalData::SetWavePicks({}, 1, "");
     EventCenter::TriggerEvent<EnterBattleStateEvent>();
@@ -118,8 +120,8 @@ class Battle {
 /// to PREFIX.<enemies>, a line each: its milliseconds, and the enemies listed after it, dying ones included, of which
 /// so many live, and when it began on the steady clock, in nanoseconds. A seeded battle plays the same frames every
 /// run, so runs can be compared frame by frame.
-void TimeFrames(benchmark::State& state, bool drawn, const std::function<void()>& afterLogic) {
-  Battle battle(state.range(), drawn);
+void TimeFrames(benchmark::State& state, bool drawn, const std::function<void()>& afterLogic, Arms arms = Arms::kFive) {
+  Battle battle(state.range(), drawn, arms);
   std::vector<double> milliseconds;
   std::vector<std::pair<size_t, std::ptrdiff_t>> enemies;
   std::vector<std::int64_t> starts;
@@ -139,6 +141,10 @@ void TimeFrames(benchmark::State& state, bool drawn, const std::function<void()>
       out << fmt::format("{:.4f} {} {} {}\n", milliseconds[i], enemies[i].first, enemies[i].second, starts[i]);
     }
   }
+  // Dying enemies stay listed through their death animation: how many there are tells how fast the weapons kill.
+  double dying = 0;
+  for (const auto& [listed, living] : enemies) dying += static_cast<double>(listed) - static_cast<double>(living);
+  state.counters["dying"] = dying / static_cast<double>(enemies.size());
   std::ranges::sort(milliseconds);
   state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
   state.counters["weapons"] = static_cast<double>(GlobalData::PlayerData->BaseSkills.size());
@@ -147,6 +153,13 @@ void TimeFrames(benchmark::State& state, bool drawn, const std::function<void()>
 
 void LogicFrame(benchmark::State& state) {
   TimeFrames(state, false, [] {});
+}
+
+/// The same with the weapons at their last lobby level, which kill some three times as fast, so that the crowd kept at
+/// that many living enemies holds some three times as many dying ones.
+void LogicFrameAtTopLevels(benchmark::State& state) {
+  const auto nothingAfter = [] {};
+  TimeFrames(state, false, nothingAfter, Arms::kFiveAtTopLevels);
 }
 
 /// A frame as a window draws it: its logic, then its picture sent to the renderer, which draws it while the next
@@ -250,6 +263,7 @@ void FirstShots(benchmark::State& state) {
 
 // A fixed minute of game time, so that every size sees the same number of volleys.
 BENCHMARK(LogicFrame)->Name("battle")->Arg(100)->Arg(300)->Arg(1000)->Iterations(3600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LogicFrameAtTopLevels)->Name("battle_top_levels")->Arg(300)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawnFrame)->Name("drawn")->Arg(300)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FirstShots)
     ->Name("stall/weapons")
