@@ -17,11 +17,6 @@ void AddOnce(std::vector<T>& list, const T& entry) {
   if (std::ranges::find(list, entry) == list.end()) list.push_back(entry);
 }
 
-/// Whether a component of that class is on the object. A class is the only one of its name.
-bool Bears(const SceneObject& object, const ComponentClass& type) {
-  return std::ranges::any_of(object.Components(), [&](const auto& component) { return &component->Class() == &type; });
-}
-
 void EraseFirst(std::vector<UpgradePtr>& upgrades, int id) {
   const auto found = std::ranges::find(upgrades, id, &AdvancedSkill::ID);
   if (found != upgrades.end()) upgrades.erase(found);
@@ -98,7 +93,7 @@ void BasicsSkill::PutEffectsOn(AiBasics& enemy, bool becomeLatest) {
   // Settled before any is put on: putting one on may add to the list, and put more on the enemy.
   std::vector<EffectPtr> due;
   for (const EffectPtr& effect : Effects) {
-    if (const ComponentClass* type = effect->Type(); type && !Bears(enemy.Object(), *type)) due.push_back(effect);
+    if (const ComponentClass* type = effect->Type(); type && !enemy.Object().GetByClass(*type)) due.push_back(effect);
   }
   for (const EffectPtr& effect : due) {
     // A paralysis applies the weapon's effects itself, from inside this walk.

@@ -148,6 +148,13 @@ Ref<Component> SceneObject::GetByClassName(std::string_view className) const {
   return nullptr;
 }
 
+Ref<Component> SceneObject::GetByClass(const ComponentClass& type) const {
+  for (const auto& component : components_) {
+    if (&component->Class() == &type) return *component;
+  }
+  return nullptr;
+}
+
 Component& SceneObject::Attach(std::shared_ptr<Component> component, const ComponentClass& type) {
   RequireAlive("add a component to");
   // Look-ups rely on it: see ComponentClass.

@@ -88,6 +88,8 @@ class SceneObject final : public Transform {
     return matches;
   }
   Ref<Component> GetByClassName(std::string_view className) const;
+  /// Its first component of exactly that class; a class is the only one of its name.
+  Ref<Component> GetByClass(const ComponentClass& type) const;
   /// For walks that run no game code: any change to the object's components invalidates it.
   std::span<const std::shared_ptr<Component>> Components() const { return components_; }
 

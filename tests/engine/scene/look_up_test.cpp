@@ -67,6 +67,16 @@ TEST_F(LookUpTest, FindsTheFirstOfAClassOrInterfaceInTheComponentsOrder) {
   }
 }
 
+TEST_F(LookUpTest, ByClassFindsThatClassAloneNotOneDerivedFromItNorAnotherNameForItsType) {
+  const auto object = SceneObject::Create("Thing");
+  object->Add<Torch>();
+  const Ref<Component> candle = object->Add(Classes::Require("Candle"));
+  const Ref<Lantern> lantern = object->Add<Lantern>();
+  EXPECT_EQ(object->GetByClass(lantern->Class()).Get(), lantern.Get());
+  EXPECT_EQ(object->GetByClass(candle->Class()).Get(), candle.Get());
+  EXPECT_EQ(SceneObject::Create("Bare")->GetByClass(lantern->Class()), nullptr);
+}
+
 TEST_F(LookUpTest, EachClassKnowsItsOwnAnswers) {
   const auto first = SceneObject::Create("First");
   const auto second = SceneObject::Create("Second", first);
